@@ -66,12 +66,18 @@ bool DocumentCommands::save()
         && ! host.askQuestion (UserMessage::confirmReplaceFile, { target.getFileName() }))
         return false;
 
-    if (! DocumentFiles::saveSettingsFile (current, target, host))
+    const auto outcome = DocumentFiles::saveSettingsFile (current, target, host);
+
+    if (outcome == DocumentFiles::SaveOutcome::failed)
         return false;
 
     lastFilePath = target.getFullPathName();
     editing.setSettingsModified (false);
-    samplerModified = false;
+
+    // A slot whose sample could not be stored is not saved yet, and quitting still asks.
+    if (outcome == DocumentFiles::SaveOutcome::saved)
+        samplerModified = false;
+
     return true;
 }
 

@@ -37,7 +37,8 @@ public:
 
     /** Asks for a name and saves the current document with its sample files under it, its extension
         made ".RSD" first. An existing file of that name is replaced only when the user says so. True
-        when the document was saved. */
+        when the document was saved; the sampler-modified flag is cleared only when every used slot's
+        sample was saved with it. */
     bool save();
 
     /** After the user confirms: the current document becomes the last-sent one and is reset to the

@@ -375,6 +375,21 @@ constexpr LocalisedText messageTexts[] = {
       u8"沒有可用的音訊輸出裝置。無法播放取樣。",
       u8"사용 가능한 오디오 출력 장치가 없습니다. 샘플을 재생할 수 없습니다.",
       u8"使用できるオーディオ出力デバイスがありません。サンプルを再生できません。" },
+
+    // sampleCopiesKept: Save and Export, when a used slot's sample was unreachable and the copy saved
+    // beside the document or on the card was left as it was
+    { u8"The settings were saved, but some sample files could not be found. Their saved copies were kept.",
+      u8"Les réglages ont été enregistrés, mais certains fichiers d’échantillons sont introuvables. Leurs copies enregistrées ont été conservées.",
+      u8"Die Einstellungen wurden gespeichert, aber einige Sample-Dateien wurden nicht gefunden. Ihre gespeicherten Kopien wurden beibehalten.",
+      u8"Los ajustes se han guardado, pero no se han encontrado algunos archivos de muestra. Se han conservado sus copias guardadas.",
+      u8"Le impostazioni sono state salvate, ma alcuni file dei campioni non sono stati trovati. Le relative copie salvate sono state mantenute.",
+      u8"De instellingen zijn opgeslagen, maar sommige samplebestanden zijn niet gevonden. De opgeslagen kopieën ervan zijn behouden.",
+      u8"Настройки сохранены, но некоторые файлы сэмплов не найдены. Их сохранённые копии оставлены без изменений.",
+      u8"As definições foram guardadas, mas não foi possível encontrar alguns ficheiros de amostras. As respetivas cópias guardadas foram mantidas.",
+      u8"设置已保存，但找不到部分采样文件。已保存的副本均保持不变。",
+      u8"設定已儲存，但找不到部分取樣檔案。已儲存的副本均保持不變。",
+      u8"설정은 저장되었지만 일부 샘플 파일을 찾을 수 없습니다. 저장된 사본은 그대로 유지되었습니다.",
+      u8"設定は保存されましたが、一部のサンプルファイルが見つかりません。保存済みのコピーはそのまま残しました。" },
 };
 
 static_assert (std::size (messageTexts) == (size_t) UserMessage::numMessages,

@@ -12,7 +12,7 @@ void initSamplerSlot (SamplerSlot& slot)
     slot.loop = 0;
     slot.tempo = 0;
     slot.fixState = 0;
-    slot.gainIndex = 128;
+    slot.gainIndex = unityGainIndex;
     slot.sampleRate = 48000;
     slot.loopPresent = 0;
     slot.tempoPresent = 0;

@@ -67,6 +67,9 @@ constexpr int slotsPerBank = 4;
 constexpr int numUnitSlots = numSamplerBanks * slotsPerBank;   // 16
 constexpr int slotIndex (int bank, int slot) { return (bank - 1) * slotsPerBank + (slot - 1); }
 
+/** The gain index of 0 dB: a slot at this gain plays its sample as the file holds it. */
+constexpr int32_t unityGainIndex = 128;
+
 void initSamplerSlot (SamplerSlot& slot);
 void initXPadEffectRecord (XPadEffectRecord& record);
 void initDeviceSettings (DeviceSettings& document);

@@ -31,6 +31,7 @@ enum class UserMessage
     confirmReplaceFile,         // "A file named “%s” already exists. Replace it?"
     samplePathTooLong,          // "The file path is longer than 1,023 characters. ..."
     noAudioOutput,              // "No audio output device is available. The sample cannot be played."
+    sampleCopiesKept,           // "The settings were saved, but some sample files could not be found. ..."
     numMessages
 };
 

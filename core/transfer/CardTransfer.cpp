@@ -226,9 +226,9 @@ std::optional<UserMessage> CardTransfer::writeSampleFiles (const DeviceSettings&
             }
             else
             {
-                // The card file may be the only copy of this sample left: it stays, and the export
-                // does not claim to be complete.
-                unpreparedSlot = UserMessage::someSamplesFailed;
+                // A used slot whose sample is unreachable for now: the card file may be the only copy
+                // of it left, so it stays, and the export does not claim to be complete.
+                unpreparedSlot = UserMessage::sampleCopiesKept;
             }
 
             setProgress (progressAfterSlot (index));

@@ -7,42 +7,61 @@
 
 namespace
 {
+/** The file a slot names, or File() for a path this system cannot read as one. */
+juce::File storedFileOf (const SamplerSlot& slot)
+{
+    // Paths stored by other machines ("C:\...") are not paths here.
+    const auto stored = getSlotPath (slot);
+    return juce::File::isAbsolutePath (stored) ? juce::File (stored) : juce::File();
+}
 
-bool writeSampleFiles (const DeviceSettings& document, const juce::File& documentFile, DocumentFileHost& host)
+DocumentFiles::SaveOutcome writeSampleFiles (const DeviceSettings& document, const juce::File& documentFile,
+                                             DocumentFileHost& host)
 {
     const auto folder = DocumentFiles::sampleFolderFor (documentFile);
     if (! folder.isDirectory() && ! folder.createDirectory())
-        return false;
+        return DocumentFiles::SaveOutcome::failed;
 
-    bool allWritten = true;
+    bool allWritten = true, someKept = false;
 
     for (int bank = 1; bank <= numSamplerBanks; ++bank)
     {
         for (int slot = 1; slot <= slotsPerBank; ++slot)
         {
             const int index = slotIndex (bank, slot);
+            const auto& record = samplerSlot (document, index);
             const auto target = folder.getChildFile (DocumentFiles::sampleFileName (bank, slot));
             const auto temporary = host.temporaryFileForSlot (index);
+            const bool prepared = temporary != juce::File() && FileChecks::isRegularFile (temporary);
 
-            if (temporary != juce::File() && FileChecks::isRegularFile (temporary))
+            if (FileChecks::isSameFile (storedFileOf (record), target))
+            {
+                // The slot plays this very file (a document loaded without its sources): it is saved
+                // already, and writing the slot's rebuilt file over it could only change what it plays.
+                someKept = someKept || ! prepared;
+            }
+            else if (prepared)
             {
                 allWritten = FileReplace::replaceWithCopyOf (target, temporary) && allWritten;
             }
-            else if (slotPathIsEmpty (samplerSlot (document, index)))
+            else if (slotPathIsEmpty (record))
             {
                 if (target.existsAsFile())
                     allWritten = target.deleteFile() && allWritten;
             }
             else
             {
-                // A used slot without its prepared file: the file already beside the document may be
-                // the only copy of the sample, so it stays.
-                allWritten = false;
+                // A used slot without its prepared file (its sample is unreachable for now): the file
+                // already beside the document may be the only copy of the sample, so it stays.
+                someKept = true;
             }
         }
     }
 
-    return allWritten;
+    if (! allWritten)
+        return DocumentFiles::SaveOutcome::failed;
+
+    return someKept ? DocumentFiles::SaveOutcome::samplesKept : DocumentFiles::SaveOutcome::saved;
 }
 } // namespace
 
@@ -58,25 +77,27 @@ juce::File sampleFolderFor (const juce::File& documentFile)
     return documentFile.getParentDirectory().getChildFile (documentFile.getFileNameWithoutExtension());
 }
 
-bool saveSettingsFile (const DeviceSettings& document, const juce::File& file, DocumentFileHost& host)
+SaveOutcome saveSettingsFile (const DeviceSettings& document, const juce::File& file, DocumentFileHost& host)
 {
     const auto text = createSettingsText (document, document, {});
     // A failed or partial write (a full disk among them) leaves the old file and is reported, never a
     // torn file with "Saving completed.".
-    bool saved = file != juce::File() && FileReplace::replaceWithData (file, text.toRawUTF8(), text.getNumBytesAsUTF8());
+    auto outcome = SaveOutcome::failed;
 
-    if (saved)
+    if (file != juce::File() && FileReplace::replaceWithData (file, text.toRawUTF8(), text.getNumBytesAsUTF8()))
     {
         host.buildTemporaryFiles();
-        saved = writeSampleFiles (document, file, host);
+        outcome = writeSampleFiles (document, file, host);
     }
 
-    if (saved)
-        host.showAlert (UserMessage::savingCompleted, AlertKind::information);
-    else
-        host.showAlert (UserMessage::savingFailed, AlertKind::warning);
+    switch (outcome)
+    {
+        case SaveOutcome::saved:        host.showAlert (UserMessage::savingCompleted, AlertKind::information); break;
+        case SaveOutcome::samplesKept:  host.showAlert (UserMessage::sampleCopiesKept, AlertKind::warning); break;
+        case SaveOutcome::failed:       host.showAlert (UserMessage::savingFailed, AlertKind::warning); break;
+    }
 
-    return saved;
+    return outcome;
 }
 
 bool loadSettingsFile (DeviceSettings& document, const juce::File& file, DocumentFileHost& host)
@@ -127,7 +148,7 @@ bool loadSettingsFile (DeviceSettings& document, const juce::File& file, Documen
 
 bool loadSamplerWavFiles (DeviceSettings& document, const juce::File& documentFile)
 {
-    bool allRestored = true;
+    bool allFound = true;
 
     for (int bank = 1; bank <= numSamplerBanks; ++bank)
     {
@@ -137,32 +158,29 @@ bool loadSamplerWavFiles (DeviceSettings& document, const juce::File& documentFi
             if (slotPathIsEmpty (slot))
                 continue;
 
-            // Paths stored by other machines ("C:\...") are not paths here: they count as missing.
-            const auto stored = getSlotPath (slot);
-            auto file = juce::File::isAbsolutePath (stored) ? juce::File (stored) : juce::File();
+            auto file = storedFileOf (slot);
 
             if (! FileChecks::isRegularFile (file))
             {
-                file = juce::File();
+                const auto beside = documentFile != juce::File()
+                                      ? sampleFolderFor (documentFile).getChildFile (sampleFileName (bank, slotNumber))
+                                      : juce::File();
 
-                if (documentFile != juce::File())
+                if (! FileChecks::isRegularFile (beside))
                 {
-                    const auto beside = sampleFolderFor (documentFile).getChildFile (sampleFileName (bank, slotNumber));
-                    if (FileChecks::isRegularFile (beside))
-                    {
-                        file = beside;
-                        setSlotPath (slot, beside.getFullPathName());
-                        slot.start = 0;     // the file beside the document is already trimmed
-                        slot.end = 0;
-                    }
+                    // Moved, renamed, or on a drive that is not mounted now: the slot keeps everything
+                    // it names and comes back by itself once the file can be reached again.
+                    allFound = false;
+                    continue;
                 }
-            }
 
-            if (file == juce::File())
-            {
-                initSamplerSlot (slot);
-                allRestored = false;
-                continue;
+                // The copy saved beside the document is the slot's sound, already trimmed to its range
+                // and at its gain: it is taken whole and at 0 dB, so that nothing is applied twice.
+                file = beside;
+                setSlotPath (slot, beside.getFullPathName());
+                slot.start = 0;
+                slot.end = 0;
+                slot.gainIndex = unityGainIndex;
             }
 
             // Only what the file really carries replaces the slot's loop and tempo; a file that fails the
@@ -176,6 +194,6 @@ bool loadSamplerWavFiles (DeviceSettings& document, const juce::File& documentFi
         }
     }
 
-    return allRestored;
+    return allFound;
 }
 } // namespace DocumentFiles

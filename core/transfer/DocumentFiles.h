@@ -38,14 +38,26 @@ namespace DocumentFiles
     /** The folder beside a document that holds its sample files. */
     juce::File sampleFolderFor (const juce::File& documentFile);
 
-    /** Writes the document and its sample files; shows the outcome; false when anything failed. */
-    bool saveSettingsFile (const DeviceSettings& document, const juce::File& file, DocumentFileHost& host);
+    enum class SaveOutcome
+    {
+        failed,         // the document or a sample file could not be written: "Saving has failed."
+        saved,          // the document and the sample of every used slot: "Saving completed."
+        samplesKept     // the document was written, but a used slot had no prepared file (its sample is
+                        // unreachable): its copy beside the document was left exactly as it was
+    };
+
+    /** Writes the document and its sample files and shows the outcome. A sample file beside the
+        document is deleted only for a slot that is empty, and never replaced when it is the very file
+        the slot reads its sample from. */
+    SaveOutcome saveSettingsFile (const DeviceSettings& document, const juce::File& file, DocumentFileHost& host);
 
     /** Reads a document into `document` (applied only when it parsed) and restores its samples;
         shows the outcome; false when nothing was applied. */
     bool loadSettingsFile (DeviceSettings& document, const juce::File& file, DocumentFileHost& host);
 
-    /** Finds each used slot's sample at its stored path, else beside the document; a slot whose file
-        is found nowhere is emptied and the result becomes false. documentFile may be File(). */
+    /** Finds each used slot's sample at its stored path, else beside the document: that copy is taken
+        whole and at 0 dB, as it already holds the slot's range and gain. A slot whose file is found
+        nowhere keeps its whole record (it comes back once the file is reachable again) and the result
+        becomes false. documentFile may be File(). */
     bool loadSamplerWavFiles (DeviceSettings& document, const juce::File& documentFile);
 }

@@ -243,14 +243,15 @@ TEST_F (ApplicationGuiTest, TheLastDocumentComesBackWithItsSamples)
         ASSERT_TRUE (app->prepareToQuit());
     }
 
-    // A sample gone missing is reported once, its slot emptied; the rest of the document stays.
+    // A sample gone missing is reported once; its slot and the rest of the document stay.
     ASSERT_TRUE (sample.deleteFile());
     {
         ModalAnswer alert (juce::KeyPress::returnKey);
         auto app = start();
         EXPECT_TRUE (alert.wasAsked());
         EXPECT_EQ (app->getCurrentDocument().isolateLock, 1);
-        EXPECT_TRUE (slotPathIsEmpty (samplerSlot (app->getCurrentDocument(), 2)));
+        EXPECT_EQ (getSlotPath (samplerSlot (app->getCurrentDocument(), 2)), sample.getFullPathName());
+        EXPECT_EQ (samplerSlot (app->getCurrentDocument(), 2).gainIndex, 140);
         EXPECT_TRUE (sameBytes (app->getLastSentDocument(), app->getCurrentDocument()));
     }
 

@@ -210,7 +210,7 @@ TEST_F (CardCommandsTest, AFailedExportWarnsAndKeepsTheFlagsOfWhatDidNotGo)
     setSlotPath (samplerSlot (*current, 7), "/music/unreadable.wav");
     EXPECT_EQ (exportWith (true, true), CardTransfer::Outcome::failed);
     EXPECT_EQ (window.steps.joinIntoString ("|"),
-               "prepare samples|" + exporting + "|warning: " + messageText (UserMessage::someSamplesFailed)[UiLanguage::english]);
+               "prepare samples|" + exporting + "|warning: " + messageText (UserMessage::sampleCopiesKept)[UiLanguage::english]);
     EXPECT_FALSE (editing.isSettingsModified());
     EXPECT_TRUE (samplerModified);
 

@@ -107,7 +107,7 @@ TEST_F (DocumentCommandsTest, LoadMakesTheDocumentTheReferenceClearsBothFlagsAnd
 {
     const auto loaded = randomParameters (random);
     const auto file = folder.getChildFile ("set one.RSD");
-    ASSERT_TRUE (DocumentFiles::saveSettingsFile (*loaded, file, window));
+    ASSERT_EQ (DocumentFiles::saveSettingsFile (*loaded, file, window), DocumentFiles::SaveOutcome::saved);
     window.alerts.clear();
     lastSent->sceneLock = 1;
     markEverythingModified();

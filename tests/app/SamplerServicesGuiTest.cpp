@@ -66,7 +66,7 @@ TEST_F (SamplerServicesGuiTest, SavingWritesTheSlotsPreparedFilesBesideTheDocume
     const auto document = folder.getChildFile ("set.RSD");
 
     AnswerAlerts user;
-    ASSERT_TRUE (DocumentFiles::saveSettingsFile (*current, document, *window));
+    ASSERT_EQ (DocumentFiles::saveSettingsFile (*current, document, *window), DocumentFiles::SaveOutcome::saved);
     EXPECT_EQ (user.answered, 1) << "Saving completed.";
 
     // The window prepared its files without showing itself; bank 2, slot 2 is "Sampler22.wav".

@@ -247,12 +247,12 @@ TEST_F (SettingsStoreTest, RestoresANonDefaultDocumentWithANonAsciiSamplePath)
     EXPECT_TRUE (sameBytes (*lastSent, *current));
     EXPECT_EQ (getSlotPath (samplerSlot (*current, 5)), sample.getFullPathName());
 
-    // The same document with its sample gone: the slot is emptied and the restore says so.
+    // The same document with its sample gone: the restore says so, and the slot keeps everything it
+    // names, to find its sample again once it is back.
     ASSERT_TRUE (sample.deleteFile());
     auto again = factoryDocument();
     EXPECT_FALSE (store.restoreDocument (*again, *lastSent));
-    EXPECT_TRUE (slotPathIsEmpty (samplerSlot (*again, 5)));
-    EXPECT_EQ (again->isolateLock, 1);
+    EXPECT_TRUE (sameBytes (*again, *expected));
 }
 
 TEST_F (SettingsStoreTest, AStoredPartIsTakenWholeOrNotAtAll)

@@ -91,7 +91,7 @@ TEST_F (CardTransferTest, ExportWritesTheUnitsLayoutAndKeepsOnlyCopiesItCanRepla
 
     const auto result = transfer().exportToCard (*document, preparedFiles);
     EXPECT_EQ (result.outcome, CardTransfer::Outcome::failed);
-    EXPECT_EQ (result.message, UserMessage::someSamplesFailed);
+    EXPECT_EQ (result.message, UserMessage::sampleCopiesKept);
     EXPECT_TRUE (result.documentWritten && ! result.samplesWritten);
     EXPECT_EQ (volume.flushes, 1);
 

@@ -85,7 +85,7 @@ TEST_F (DocumentFilesTest, SaveWritesTheTextAndTheSamplesBesideIt)
     const auto stale = makeFile ("set/Sampler12.wav", "old sample of an emptied slot");
 
     const auto file = folder.getChildFile ("set.RSD");
-    ASSERT_TRUE (DocumentFiles::saveSettingsFile (*document, file, host));
+    ASSERT_EQ (DocumentFiles::saveSettingsFile (*document, file, host), DocumentFiles::SaveOutcome::saved);
 
     EXPECT_EQ (host.builds, 1);
     EXPECT_EQ (host.lastMessage(), UserMessage::savingCompleted);
@@ -105,22 +105,23 @@ TEST_F (DocumentFilesTest, SaveNeverDeletesTheOnlyCopyOfASample)
     setSlotPath (samplerSlot (*document, 2), "/gone/loop.wav");     // used, but nothing was prepared
     const auto onlyCopy = makeFile ("set/Sampler13.wav", "the only copy");
 
-    EXPECT_FALSE (DocumentFiles::saveSettingsFile (*document, folder.getChildFile ("set.RSD"), host));
-    EXPECT_EQ (host.lastMessage(), UserMessage::savingFailed);
+    EXPECT_EQ (DocumentFiles::saveSettingsFile (*document, folder.getChildFile ("set.RSD"), host),
+               DocumentFiles::SaveOutcome::samplesKept);
+    EXPECT_EQ (host.lastMessage(), UserMessage::sampleCopiesKept);
     EXPECT_EQ (onlyCopy.loadFileAsString(), "the only copy");
 }
 
 TEST_F (DocumentFilesTest, FailedWritesAreReported)
 {
     const auto blocked = makeFile ("notAFolder", "x");
-    EXPECT_FALSE (DocumentFiles::saveSettingsFile (*document, blocked.getChildFile ("set.RSD"), host));
+    EXPECT_EQ (DocumentFiles::saveSettingsFile (*document, blocked.getChildFile ("set.RSD"), host), DocumentFiles::SaveOutcome::failed);
     EXPECT_EQ (host.lastMessage(), UserMessage::savingFailed);
     EXPECT_EQ (host.builds, 0);
     EXPECT_FALSE (blocked.getChildFile ("set.RSD").exists());
 
     const auto existing = makeFile ("keep.RSD", "previous document");
     existing.getParentDirectory().getChildFile ("keep").replaceWithText ("a file where the sample folder goes");
-    EXPECT_FALSE (DocumentFiles::saveSettingsFile (*document, existing, host));
+    EXPECT_EQ (DocumentFiles::saveSettingsFile (*document, existing, host), DocumentFiles::SaveOutcome::failed);
     EXPECT_EQ (host.lastMessage(), UserMessage::savingFailed);
 }
 
@@ -132,6 +133,7 @@ TEST_F (DocumentFilesTest, LoadRestoresValuesAndFindsSamplesWhereverTheyAre)
     samplerSlot (*document, 0).end = 20;
     setSlotPath (samplerSlot (*document, 1), "/vanished/old.wav");
     samplerSlot (*document, 1).start = 10;
+    samplerSlot (*document, 1).gainIndex = 90;     // the copy beside the document carries it already
     setSlotPath (samplerSlot (*document, 2), "C:\\Users\\dj\\windows.wav");
     setSlotPath (samplerSlot (*document, 3), "/vanished/nowhere.wav");
     document->scene[SceneEffect::spiralUp][12] = 1;
@@ -152,12 +154,12 @@ TEST_F (DocumentFilesTest, LoadRestoresValuesAndFindsSamplesWhereverTheyAre)
 
     EXPECT_EQ (getSlotPath (samplerSlot (*document, 1)), beside1.getFullPathName());
     EXPECT_EQ (samplerSlot (*document, 1).start, 0);
+    EXPECT_EQ (samplerSlot (*document, 1).gainIndex, 128);
     EXPECT_EQ (samplerSlot (*document, 1).loop, 1);
     EXPECT_EQ (samplerSlot (*document, 1).tempo, 12800);
     EXPECT_EQ (getSlotPath (samplerSlot (*document, 2)), beside2.getFullPathName());
     EXPECT_EQ (samplerSlot (*document, 2).loop, 0);
-    EXPECT_TRUE (slotPathIsEmpty (samplerSlot (*document, 3)));
-    EXPECT_EQ (samplerSlot (*document, 3).sampleRate, 48000);
+    EXPECT_EQ (getSlotPath (samplerSlot (*document, 3)), "/vanished/nowhere.wav") << "found nowhere, but kept";
 
     EXPECT_EQ (host.refreshes, 1);
     EXPECT_EQ (host.reloads, 1);
@@ -256,8 +258,8 @@ TEST_F (DocumentFilesTest, SamplesWithoutADocumentAreOnlyLookedForWhereStored)
 
     EXPECT_FALSE (DocumentFiles::loadSamplerWavFiles (*document, juce::File()));
     EXPECT_EQ (getSlotPath (samplerSlot (*document, 4)), there.getFullPathName());
-    EXPECT_TRUE (slotPathIsEmpty (samplerSlot (*document, 6)));
-    EXPECT_TRUE (slotPathIsEmpty (samplerSlot (*document, 7)));
+    EXPECT_EQ (getSlotPath (samplerSlot (*document, 6)), folder.getChildFile ("not-there.wav").getFullPathName());
+    EXPECT_EQ (getSlotPath (samplerSlot (*document, 7)), fifo.getFullPathName());
 }
 
 TEST_F (DocumentFilesTest, ASampleCutShortByAFullDiskFailsTheSaveAndKeepsTheOldFile)
@@ -280,7 +282,8 @@ TEST_F (DocumentFilesTest, ASampleCutShortByAFullDiskFailsTheSaveAndKeepsTheOldF
         std::signal (SIGXFSZ, SIG_IGN);
         const rlimit limit { diskLimit, diskLimit };
         setrlimit (RLIMIT_FSIZE, &limit);
-        const bool saved = DocumentFiles::saveSettingsFile (*document, folder.getChildFile ("set.RSD"), host);
+        const bool saved = DocumentFiles::saveSettingsFile (*document, folder.getChildFile ("set.RSD"), host)
+                           != DocumentFiles::SaveOutcome::failed;
         _exit (! saved && host.lastMessage() == UserMessage::savingFailed ? 0 : 1);
     }
 
