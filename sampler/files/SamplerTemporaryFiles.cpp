@@ -12,7 +12,9 @@ namespace
 {
     enum class Check { noSample, failed, passed };
 
-    /** A slot record as loading the slot leaves it: checked against its sample and normalised. */
+    /** A slot record as loading the slot leaves it: checked against its sample and normalised. A record
+        whose sample is missing or fails the check is left exactly as it is: the file may be on a drive
+        that is not mounted now, or still being copied, and the slot must come back once it is there. */
     Check settleRecord (SamplerSlot& record, int slot, bool readModelChunk)
     {
         const auto path = getSlotPath (record);
@@ -31,10 +33,7 @@ namespace
                               : sampleWavNotAFile;
 
         if (result != sampleWavOk)
-        {
-            initSamplerSlot (record);
             return Check::failed;
-        }
 
         record.length = (int32_t) juce::jlimit (0.0, 2147483647.0, std::round (frames));
         record.sampleRate = rate;
@@ -202,10 +201,12 @@ SamplerTemporaryFiles::SlotOutcome SamplerTemporaryFiles::processSlot (Job& job,
 
     if (check != Check::passed)
     {
-        if (! publish (job, slot, SlotState::empty, file, true))
+        const bool noSample = check == Check::noSample;
+
+        if (! publish (job, slot, noSample ? SlotState::empty : SlotState::notReady, file, true))
             return SlotOutcome::notReached;
 
-        return check == Check::noSample ? SlotOutcome::empty : SlotOutcome::emptied;
+        return noSample ? SlotOutcome::empty : SlotOutcome::unreachable;
     }
 
     const auto settings = SlotTime::fileSettings (record);

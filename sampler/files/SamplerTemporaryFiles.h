@@ -27,7 +27,8 @@ public:
     {
         empty,          // no sample in the slot
         ready,          // the file matches the record
-        notReady        // the slot has a sample but no file: the build failed or was cancelled
+        notReady        // the slot has a sample but no file: the sample is unreachable, or the build
+                        // failed or was cancelled
     };
 
     enum class SlotOutcome
@@ -35,7 +36,7 @@ public:
         empty,          // no sample, no file
         unchanged,      // the file already matched the record
         built,          // a new file was written
-        emptied,        // the sample failed the WAV check: the slot was emptied, as on loading
+        unreachable,    // the sample is missing or fails the WAV check: the record is kept, no file
         failed,         // the build failed: no file
         cancelled,      // stopped within its build: no file
         notReached      // the run stopped before this slot was settled
@@ -75,9 +76,10 @@ public:
 
         For each slot, as loading a slot does: the sample is checked (its "qzt1" chunk read when
         readModelChunk is set, taking loop and tempo only where the record did not carry them); a slot
-        whose sample fails is emptied; a range of 0..0 becomes the whole sample; loop is cleared on bank
-        slots that may not loop; then the file is built or kept, and the settled record goes into the
-        document and the tile. A bank's total is stored once its four slots are settled.
+        whose sample is missing or fails keeps its record untouched and is not ready until a later run
+        finds the sample; a range of 0..0 becomes the whole sample; loop is cleared on bank slots that
+        may not loop; then the file is built or kept, and the settled record goes into the document and
+        the tile. A bank's total is stored once its four slots are settled.
 
         Runs on the calling thread and on up to getMaxThreads() - 1 more. After a cancel, call settle(). */
     RunResult rebuild (DeviceSettings& document, SamplerTiles& tiles, bool readModelChunk, const RunHooks& hooks);

@@ -232,6 +232,11 @@ SlotEditorModel::StoreResult SlotEditorModel::store (SamplerSlot& record) const
 
     if (check != sampleWavOk)
     {
+        // OK on a slot whose sample cannot be reached just now drops nothing: the slot still names
+        // its file and comes back once the file is there. Only a file the user chose is refused.
+        if (path.isNotEmpty() && path == getSlotPath (record))
+            return StoreResult::kept;
+
         initSamplerSlot (record);
         return check == sampleWavNotAFile ? StoreResult::cleared : StoreResult::clearedUnsupported;
     }

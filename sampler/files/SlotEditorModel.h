@@ -26,7 +26,7 @@ public:
     static constexpr int minTempo = 4000, maxTempo = 99999;
     static constexpr double minRangeMs = 10.0;
     static constexpr double stepMs = 10.0;          // what START -/+ and END -/+ move
-    static constexpr int unityGainIndex = 128;
+    static constexpr int unityGainIndex = ::unityGainIndex;
 
     /** The editor of slot slotIndex (0..15) opened on the tile's working copy; bankTotalSeconds is the
         bank's total as the tiles last computed it, this slot's range included. */
@@ -98,6 +98,7 @@ public:
     enum class StoreResult
     {
         stored,                 // the record holds the editor's values
+        kept,                   // the slot's own sample is unreachable now: the record stays as it was
         cleared,                // no usable file (none, gone, not "wav"): the record is now empty
         clearedUnsupported      // the file fails the sample check: empty too, and "Non-supported WAV format."
     };

@@ -44,17 +44,18 @@ TEST_F (SamplerTemporaryFilesTest, OnlyWhatShapesTheFileRebuildsIt)
 
     const auto result = run();
     EXPECT_EQ (result.slots[0], Outcome::built);
-    EXPECT_EQ (result.slots[2], Outcome::emptied);
+    EXPECT_EQ (result.slots[2], Outcome::unreachable);
     EXPECT_EQ (result.slots[3], Outcome::empty);
     EXPECT_EQ (filesInTmpDir(), 3);
 
     // Loading settles the records: the whole source as range, no loop where the slot may not loop, a
-    // sample that is gone emptied at 0 dB; the tiles mirror the document.
+    // sample that is gone kept as it was but not ready; the tiles mirror the document.
     auto& zero = samplerSlot (*document, 0);
     EXPECT_EQ (zero.end, 96000);
     EXPECT_EQ (samplerSlot (*document, 1).loop, 0);
-    EXPECT_EQ (samplerSlot (*document, 2).gainIndex, 128);
-    EXPECT_EQ (files->getState (2), State::empty);
+    EXPECT_EQ (getSlotPath (samplerSlot (*document, 2)), sources.getChildFile ("gone.wav").getFullPathName());
+    EXPECT_EQ (samplerSlot (*document, 2).gainIndex, 77);
+    EXPECT_EQ (files->getState (2), State::notReady);
     EXPECT_TRUE (tilesMirror (*document, tiles));
 
     // A fix-state change keeps the file; a gain change replaces it, and so does undoing it.

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <cstring>
 
 using namespace wavtest;
 
@@ -174,10 +175,18 @@ TEST (SlotEditorModel, FilesAreTakenOnlyWhenAcceptedAndOkChecksThemAgain)
     EXPECT_EQ (record.loop, 1);
     EXPECT_EQ (record.gainIndex, 140);
 
-    // The file turned bad or went away since it was chosen: the slot is emptied.
+    // The slot's own sample turned bad or went away: OK leaves the slot as it was, to come back later.
+    const auto stored = record;
     wav.replaceWithText ("not a wav file");
-    EXPECT_EQ (m.store (record), SlotEditorModel::StoreResult::clearedUnsupported);
-    EXPECT_TRUE (slotPathIsEmpty (record));
+    EXPECT_EQ (m.store (record), SlotEditorModel::StoreResult::kept);
+    EXPECT_EQ (std::memcmp (&record, &stored, sizeof (SamplerSlot)), 0);
+
+    // A file newly chosen for a slot that turned bad or went away since: that slot is emptied.
+    auto other = slotRecord (1);
+    EXPECT_EQ (m.store (other), SlotEditorModel::StoreResult::clearedUnsupported);
+    EXPECT_TRUE (slotPathIsEmpty (other));
     wav.deleteFile();
-    EXPECT_EQ (m.store (record), SlotEditorModel::StoreResult::cleared);
+    EXPECT_EQ (m.store (record), SlotEditorModel::StoreResult::kept);
+    other = slotRecord (1);
+    EXPECT_EQ (m.store (other), SlotEditorModel::StoreResult::cleared);
 }
