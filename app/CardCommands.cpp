@@ -38,8 +38,10 @@ std::optional<CardTransfer::Outcome> CardCommands::exportToCard (const juce::Fil
     if (options.effectParameters)
         editing.checkSettingSelector();
 
-    if (options.sampleData)
-        host.prepareSamplerFiles();
+    // Cancelling the sampler's preparation cancels the export: nothing goes to the card, not even the
+    // write test, and nothing is said.
+    if (options.sampleData && ! host.prepareSamplerFiles())
+        return CardTransfer::Outcome::cancelled;
 
     // The drive the panel showed may have been pulled since; whatever is mounted there now, or the
     // folder left behind, is not the user's card.

@@ -50,8 +50,9 @@ public:
         /** Whether the drive a panel showed, known by its mount point, is still mounted. */
         virtual bool isCardDriveMounted (const juce::File& mountPoint) = 0;
 
-        /** The sampler builds its temporary files for an export (a modal job), its window left as it is. */
-        virtual void prepareSamplerFiles() = 0;
+        /** The sampler builds its temporary files for an export (a modal job), its window left as it
+            is. False when the user cancelled it: the export then stops before anything is written. */
+        virtual bool prepareSamplerFiles() = 0;
 
         /** The prepared temporary file of a slot, or File() when the slot has none. */
         virtual juce::File temporaryFileForSlot (int slotIndex) = 0;
@@ -70,7 +71,8 @@ public:
     CardCommands (DeviceSettings& current, EditController& editing, bool& samplerModified, Host& host);
 
     /** Writes the current document and the sampler's files to the card mounted at cardRoot. Returns
-        how the transfer ended; nothing when the checks before it stopped the export. */
+        how the transfer ended (cancelled also when the sampler's preparation was); nothing when the
+        checks before it stopped the export. */
     std::optional<CardTransfer::Outcome> exportToCard (const juce::File& cardRoot, CardTransfer::Options options);
 
     /** Reads the card mounted at cardRoot into the current document, which changes only when the

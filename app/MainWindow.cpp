@@ -570,9 +570,9 @@ bool MainWindow::isCardDriveMounted (const juce::File& mountPoint)
     return cardDriveCheck (mountPoint);
 }
 
-void MainWindow::prepareSamplerFiles()
+bool MainWindow::prepareSamplerFiles()
 {
-    samplerWindow.createTemporaryFiles (false);
+    return samplerWindow.createTemporaryFiles (false);
 }
 
 CardTransfer::Result MainWindow::runCardTransfer (const CardCommands::Job& job)

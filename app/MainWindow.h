@@ -200,7 +200,7 @@ public:
 
     // CardCommands::Host
     bool isCardDriveMounted (const juce::File& mountPoint) override;
-    void prepareSamplerFiles() override;
+    bool prepareSamplerFiles() override;
     CardTransfer::Result runCardTransfer (const CardCommands::Job& job) override;
 
     // PanelAnswers::Host

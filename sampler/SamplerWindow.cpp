@@ -88,9 +88,10 @@ void SamplerWindow::repaintTiles()
     repaint();
 }
 
-void SamplerWindow::createTemporaryFiles (bool reshow)
+bool SamplerWindow::createTemporaryFiles (bool reshow)
 {
     auto* doc = document();
+    bool wentThrough = false;
 
     // A run asked for while one runs (from inside its modal loop) would find the same document.
     if (doc != nullptr && ! runningFiles)
@@ -110,7 +111,8 @@ void SamplerWindow::createTemporaryFiles (bool reshow)
 
                                                 repaint();
                                             });
-            progress.runThread();
+            // False for a Cancel seen while the worker still ran, whether or not it stopped a slot.
+            wentThrough = progress.runThread() && ! progress.getResult().cancelled;
         }
 
         temporaryFiles.settle (*doc, tiles);
@@ -126,6 +128,8 @@ void SamplerWindow::createTemporaryFiles (bool reshow)
         builtOnce = true;
         host->adoptCurrentAsLastSent();
     }
+
+    return wentThrough;
 }
 
 juce::File SamplerWindow::getTemporaryFile (int slotIndex) const

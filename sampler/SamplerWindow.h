@@ -106,8 +106,9 @@ public:
     /** Brings every tile and temporary file in line with the document's slot records behind a modal
         progress window; with reshow the window is shown afterwards. The first run creates the 20 tiles
         (before it starts, so a cancelled first run still leaves all of them) and then adopts the
-        settled document as the last-sent one. */
-    void createTemporaryFiles (bool reshow);
+        settled document as the last-sent one. False when the run did not go through: the user
+        cancelled it, or it was asked for while another one ran. */
+    bool createTemporaryFiles (bool reshow);
 
     /** The prepared temporary file of a slot, or File() while the slot has none (empty, or its build
         failed or was cancelled). */

@@ -44,7 +44,7 @@ struct FakeWindow : CardCommands::Host, EditControllerHost
         return std::find (mounted.begin(), mounted.end(), f) != mounted.end();
     }
 
-    void prepareSamplerFiles() override     { steps.add ("prepare samples"); }
+    bool prepareSamplerFiles() override     { steps.add ("prepare samples"); return true; }
     void refreshPanel() override            { steps.add ("refresh panel"); }
     void rebuildSamplerFiles() override     { steps.add ("rebuild samples"); }
 
