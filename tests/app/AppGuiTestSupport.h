@@ -37,13 +37,13 @@ private:
     bool asked = false;
 };
 
-/** Half a second of a mono sawtooth at level, for a sampler slot: a WAV file at rate with a "qzt1"
-    chunk that carries neither loop nor tempo. */
-inline juce::File writeSampleSource (const juce::File& file, float level, double rate = 48000.0)
+/** Half a second (or as long as asked) of a mono sawtooth at level, for a sampler slot: a WAV file
+    at rate with a "qzt1" chunk that carries neither loop nor tempo. */
+inline juce::File writeSampleSource (const juce::File& file, float level, double rate = 48000.0, double seconds = 0.5)
 {
     file.deleteFile();
     WavAudioFormatWriterQzt writer (1, 16, 0, 0, rate, file.createOutputStream());
-    juce::AudioBuffer<float> buffer (1, juce::roundToInt (rate / 2));
+    juce::AudioBuffer<float> buffer (1, juce::roundToInt (rate * seconds));
 
     for (int i = 0; i < buffer.getNumSamples(); ++i)
         buffer.setSample (0, i, level * (float) ((i % 100) - 50) / 50.0f);
