@@ -366,10 +366,11 @@ void Body::updateSectionButtons()
 
 void Body::sectionButtonStateChanged (AnimImageButton& sectionButton)
 {
-    // A section coming up shows its current effect.
+    // A section coming up is a hover: its name on the breadcrumb, its current effect shown. It may
+    // come up with no state change of its own, when the section the mouse came from has finished
+    // fading out, so the listeners' step cannot be left to the button's state message.
     if (sectionButton.isExpanded() && ! sectionButton.isOpen())
-        if (const auto section = sectionOf (sectionButton); section.has_value() && &sectionButton == getSectionButton (*section))
-            showSectionView (*section, currentEffect[sectionSlot (*section)]);
+        hoverSection (sectionButton);
 }
 
 int Body::getCurrentEffect (PanelSection section)

@@ -48,11 +48,13 @@ struct PanelNavigationGuiTest : ::testing::Test
         app.reset();
     }
 
-    /** A point of the component that the pointer would land on (its mask and what lies above it
-        taken into account), searched from its centre outwards. */
-    std::optional<P> landingPoint (juce::Component& c)
+    /** A point of the component (or, with orInside, of anything in it) that the pointer would land
+        on, its mask and what lies above it taken into account, nearest to a point (its centre when
+        none is given). */
+    std::optional<P> landingPoint (juce::Component& c, bool orInside = false, std::optional<P> near = {})
     {
         const auto area = c.getScreenBounds();
+        const auto target = near.value_or (area.getCentre());
         auto& desktop = juce::Desktop::getInstance();
         std::optional<P> best;
         int bestDistance = 0;
@@ -61,8 +63,9 @@ struct PanelNavigationGuiTest : ::testing::Test
             for (int x = area.getX() + 2; x < area.getRight() - 1; x += 3)
             {
                 const P p (x, y);
-                const auto d = p.getDistanceSquaredFrom (area.getCentre());
-                if ((! best.has_value() || d < bestDistance) && desktop.findComponentAt (p) == &c)
+                const auto d = p.getDistanceSquaredFrom (target);
+                auto* found = desktop.findComponentAt (p);
+                if ((! best.has_value() || d < bestDistance) && (found == &c || (orInside && c.isParentOf (found))))
                 {
                     best = p;
                     bestDistance = d;
@@ -236,4 +239,27 @@ TEST_F (PanelNavigationGuiTest, EverySectionAndEffectOpensByClicksAndClosesAgain
     // The bare body, where no section lies, goes back to the sections.
     click (*body, "the body");
     expectLevel (1, 0, 0, "the body");
+}
+
+TEST_F (PanelNavigationGuiTest, AMoveStraightFromOneSectionIntoAnotherNamesTheSecondOnTheBreadcrumb)
+{
+    auto& scene = *body->getScene().sceneButton;
+    auto& release = *body->getRelease().releaseButton;
+    auto& bar = window->getLineBrowser();
+
+    const auto inScene = landingPoint (scene);
+    ASSERT_TRUE (inScene.has_value());
+    moveTo (*inScene, 0);
+    ASSERT_TRUE (pumpUntil ([&] { return scene.isExpanded() && bar.getStepText (LineBrowser::sectionStep) == "SCENE FX"; }, 3000));
+
+    // One jump of the pointer to the nearest point of RELEASE FX: no empty space on the way.
+    const auto inRelease = landingPoint (release, true, inScene);
+    ASSERT_TRUE (inRelease.has_value());
+    ASSERT_TRUE (runXdotool ({ "mousemove", juce::String (inRelease->x), juce::String (inRelease->y) }, 0));
+
+    EXPECT_TRUE (pumpUntil ([&] { return release.isExpanded() && release.getFadeAlpha() >= 1.0f; }, 3000));
+    EXPECT_TRUE (bar.isStepVisible (LineBrowser::sectionStep));
+    EXPECT_EQ (bar.getStepText (LineBrowser::sectionStep), "RELEASE FX");
+    EXPECT_EQ (bar.getLevel(), 1);
+    shoot ("breadcrumb-scene-to-release.png");
 }

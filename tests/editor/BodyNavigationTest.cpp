@@ -3,9 +3,12 @@
 
 #include "PanelTestSupport.h"
 
+#include "MessagePump.h"
+
 #include "editor/LineBrowser.h"
 #include "editor/bindings/PanelNames.h"
 #include "widgets/AnimComponent.h"
+#include "widgets/AnimImageButton.h"
 #include "widgets/CloseButton.h"
 #include "widgets/DropTargetImage.h"
 #include "widgets/PopupSlider.h"
@@ -359,4 +362,20 @@ TEST_F (BodyNavigationTest, HoveringPreviewsWithoutCommittingAndStopsOnceAnEffec
     scene.sceneEffectButtons[SceneEffect::noise]->setState (juce::Button::buttonOver);
     EXPECT_EQ (step (LineBrowser::effectStep), "ECHO");
     EXPECT_EQ (scene.sceneCenterCombo->getValuePointer(), &doc.scene[SceneEffect::echo][1]);
+}
+
+TEST_F (BodyNavigationTest, ASectionReachedStraightFromAnotherIsPreviewedOnceTheOtherHasFaded)
+{
+    auto& scene = *body.getScene().sceneButton;
+    auto& release = *body.getRelease().releaseButton;
+    scene.setState (juce::Button::buttonOver);
+    EXPECT_EQ (step (LineBrowser::sectionStep), "SCENE FX");
+
+    // The mouse leaves SCENE FX straight into RELEASE FX: RELEASE FX waits for SCENE FX to fade out.
+    scene.setState (juce::Button::buttonNormal);
+    release.setState (juce::Button::buttonOver);
+    ASSERT_TRUE (pumpUntil ([&] { return release.isExpanded(); }, 3000));
+    EXPECT_EQ (step (LineBrowser::sectionStep), "RELEASE FX");
+    EXPECT_TRUE (bar.getStep (LineBrowser::sectionStep).isHighlighted());
+    EXPECT_EQ (bar.getLevel(), 1) << "a preview is no level";
 }
