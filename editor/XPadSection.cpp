@@ -333,8 +333,12 @@ void XPadSection::showEditView (PanelControls& controls, int effect)
 
     if (effect == XE::xpad)
     {
+        // A position chosen by key before the overlay last closed is no longer the one being edited.
         for (int i = 0; i < numPositions; ++i)
+        {
             controls.bind (ControlIds::padTarget (i), effect);
+            padDropTargets[(size_t) i]->setHighlighted (false);
+        }
 
         for (int e = 0; e < numEffects; ++e)
         {

@@ -10,6 +10,7 @@
 #include "widgets/AnimComponent.h"
 #include "widgets/AnimImageButton.h"
 #include "widgets/CloseButton.h"
+#include "widgets/DraggableButton.h"
 #include "widgets/DropTargetImage.h"
 #include "widgets/PopupSlider.h"
 #include "widgets/ComboLabel.h"
@@ -378,4 +379,23 @@ TEST_F (BodyNavigationTest, ASectionReachedStraightFromAnotherIsPreviewedOnceThe
     EXPECT_EQ (step (LineBrowser::sectionStep), "RELEASE FX");
     EXPECT_TRUE (bar.getStep (LineBrowser::sectionStep).isHighlighted());
     EXPECT_EQ (bar.getLevel(), 1) << "a preview is no level";
+}
+
+TEST_F (BodyNavigationTest, APositionTargetChosenByKeyLosesItsLightOnBackFromTheBeatsAndWhenXPadOpensAgain)
+{
+    auto& xpad = body.getXPad();
+    auto& targets = xpad.padDropTargets;
+    body.selectSectionEffect (3, XPadEffect::xpad);
+
+    body.activateFocused (targets[2]);
+    ASSERT_TRUE (targets[2]->isDragOver());
+    body.navigateBack (xpad.beatButtons[5]);
+    EXPECT_FALSE (targets[2]->isDragOver());
+
+    body.activateFocused (targets[3]);
+    ASSERT_TRUE (targets[3]->isDragOver());
+    click (*xpad.padCloseButton);
+    clickKey (*xpad.xpadEffectButtons[XPadEffect::xpad]);
+    for (auto* t : targets)
+        EXPECT_FALSE (t->isDragOver());
 }
