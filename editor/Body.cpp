@@ -171,8 +171,10 @@ void Body::refreshFromData()
     if (document == nullptr)
         return;
 
-    isolate.refresh (controls, IsolateSection::boundEffect (currentEffect[0], editedEffect[0]));
-    scene.refresh (controls, SceneSection::boundEffect (currentEffect[1], editedEffect[1]));
+    // At a lock position the section view shows the effect it showed last: the refresh binds that
+    // one, so that values and layout stay of one effect.
+    isolate.refresh (controls, isolate.boundEffect (currentEffect[0]));
+    scene.refresh (controls, scene.boundEffect (currentEffect[1]));
     release.refresh (controls, juce::jlimit (0, ReleaseSection::numEffects - 1, currentEffect[2]));
     xpad.refresh (controls, *document);
     repaint();

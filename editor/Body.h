@@ -65,7 +65,7 @@ public:
     BodyColor getBodyColorIndex() const noexcept        { return bodyColorIndex; }
 
     /** Makes every control agree with the document after it changed behind the panel: each section
-        bound for its current effect (for a lock position, the effect last edited), and the values
+        bound for its current effect (at a lock position, the effect its section shows), and the values
         shown without a binding re-read. Writes nothing and commits nothing; the open section and the
         current effects stay. */
     void refreshFromData();

@@ -381,6 +381,34 @@ TEST_F (BodyNavigationTest, ASectionReachedStraightFromAnotherIsPreviewedOnceThe
     EXPECT_EQ (bar.getLevel(), 1) << "a preview is no level";
 }
 
+TEST_F (BodyNavigationTest, AtALockPositionTheRefreshBindsTheEffectTheSectionShows)
+{
+    // An effect edited, another one under the mouse, then the key walk onto the lock: the section
+    // still shows the effect under the mouse, and a refresh binds that one, not the edited one.
+    const auto walkOntoLock = [&] (PanelSection s, juce::Button& hovered, int lock)
+    {
+        body.showSection ((int) s);
+        hovered.setState (juce::Button::buttonOver);
+        hovered.setState (juce::Button::buttonNormal);
+        body.setCurrentEffect (s, lock);
+        s == PanelSection::isolate ? body.selectIsolateEffect (lock) : body.showSceneEffectControls (lock);
+        body.refreshFromData();
+    };
+
+    auto& isolate = body.getIsolate();
+    body.selectSectionEffect (0, IsolateEffect::isolator);
+    walkOntoLock (PanelSection::isolate, *isolate.isolateEffectButtons[IsolateEffect::gateDrive], IsolateSection::lockPosition);
+    EXPECT_EQ (isolate.isolateValueLabels[0]->getValuePointer(), &doc.isolate[IsolateEffect::gateDrive][1]);
+    EXPECT_EQ (toInt (isolate.isolateValueLabels[0]->getKind()), 25);
+    EXPECT_EQ (isolate.isolateNameLabel->getText(), "GATE/DRIVE");
+
+    auto& scene = body.getScene();
+    body.selectSectionEffect (1, SceneEffect::bpfEcho);
+    walkOntoLock (PanelSection::scene, *scene.sceneEffectButtons[SceneEffect::reverbUp], SceneSection::lockPosition);
+    EXPECT_EQ (scene.sceneCenterLabel->getValuePointer(), &doc.scene[SceneEffect::reverbUp][1]);
+    EXPECT_EQ (toInt (scene.sceneCenterLabel->getKind()), 22);
+}
+
 TEST_F (BodyNavigationTest, APositionTargetChosenByKeyLosesItsLightOnBackFromTheBeatsAndWhenXPadOpensAgain)
 {
     auto& xpad = body.getXPad();
