@@ -114,7 +114,8 @@ public:
     /** Level 2 of a section (-1: the current section); the panel is reset first. */
     void showSection (int section) override;
 
-    /** Level 2 of a section again: reset, then the section opens on its current effect. */
+    /** Level 2 of a section again: reset, then the section opens on its current effect (a section
+        that is none, as before any was open, leaves the panel reset at level 1). */
     void reopenSection (int section);
 
     /** Keyboard entry of a section at level 1: it comes up selected, its current effect shown. */

@@ -381,6 +381,16 @@ TEST_F (BodyNavigationTest, ASectionReachedStraightFromAnotherIsPreviewedOnceThe
     EXPECT_EQ (bar.getLevel(), 1) << "a preview is no level";
 }
 
+TEST_F (BodyNavigationTest, TheSectionStepResetsThePanelBeforeAnySectionWasOpen)
+{
+    // The sampler window may show its own path while the panel has never opened a section.
+    bar.showLinePathSection ("X-PAD FX", false);
+    const int menus = panel.menuCloses;
+    click (bar.getStep (LineBrowser::sectionStep));
+    EXPECT_GT (panel.menuCloses, menus);
+    expectAtFirstLevel ("section step, no section yet");
+}
+
 TEST_F (BodyNavigationTest, AtALockPositionTheRefreshBindsTheEffectTheSectionShows)
 {
     // An effect edited, another one under the mouse, then the key walk onto the lock: the section
