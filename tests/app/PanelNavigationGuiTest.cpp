@@ -11,6 +11,7 @@
 #include "editor/bindings/PanelNames.h"
 #include "widgets/AnimImageButton.h"
 #include "widgets/CloseButton.h"
+#include "widgets/CustomMaskedImageComponent.h"
 #include "widgets/IsolateMenuButton.h"
 #include "widgets/ReleaseMenuButton.h"
 #include "widgets/SceneMenuButton.h"
@@ -262,4 +263,34 @@ TEST_F (PanelNavigationGuiTest, AMoveStraightFromOneSectionIntoAnotherNamesTheSe
     EXPECT_EQ (bar.getStepText (LineBrowser::sectionStep), "RELEASE FX");
     EXPECT_EQ (bar.getLevel(), 1);
     shoot ("breadcrumb-scene-to-release.png");
+}
+
+TEST_F (PanelNavigationGuiTest, TheIsolateEditorAndTheSamplerSlotNamesShowTheirValues)
+{
+    // Values away from the defaults, so that every arc of the editor stops part way.
+    auto& doc = app->getCurrentDocument();
+    const int isolator[] { 0, 1, 2, 2, 1, 3, 0 };
+    for (int i = 1; i <= 6; ++i)
+        doc.isolate[IsolateEffect::isolator][i] = isolator[i];
+    setSlotPath (samplerSlot (doc, 1), "/samples/kick_01.wav");
+    body->refreshFromData();
+
+    auto& isolate = body->getIsolate();
+    click (*isolate.isolateButton, "ISOLATE FX");
+    click (*isolate.isolateEffectButtons[IsolateEffect::isolator], "ISOLATOR");
+    ASSERT_TRUE (pumpUntil ([&] { return isolate.isolatePanel->getFadeAlpha() >= 1.0f; }, 3000));
+    for (auto* arc : isolate.isolatePanelArcs)
+        EXPECT_FALSE (arc->getReverseArcMask().isEmpty() || arc->getPlainArcMask().isEmpty());
+    shoot ("isolate-overlay-arcs.png");
+
+    // X-PAD FX open, the mouse on SAMPLER: the section shows the slot names.
+    auto& xpad = body->getXPad();
+    click (window->getLineBrowser().getStep (LineBrowser::modelStep), "the model step");
+    click (*xpad.xpadButton, "X-PAD FX");
+    const auto onSampler = landingPoint (*xpad.xpadEffectButtons[XPadEffect::sampler]);
+    ASSERT_TRUE (onSampler.has_value());
+    moveTo (*onSampler, 0);
+    EXPECT_TRUE (pumpUntil ([&] { return xpad.slotNameLabels[1]->isShowing(); }, 3000));
+    EXPECT_EQ (xpad.slotNameLabels[1]->getText(), "kick_01.wav");
+    shoot ("xpad-sampler-slot-names.png");
 }
