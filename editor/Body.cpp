@@ -171,8 +171,10 @@ void Body::refreshFromData()
     if (document == nullptr)
         return;
 
-    isolate.refresh (controls, IsolateSection::boundEffect (currentEffect[0], editedEffect[0]));
-    scene.refresh (controls, SceneSection::boundEffect (currentEffect[1], editedEffect[1]));
+    // At a lock position the section view shows the effect it showed last: the refresh binds that
+    // one, so that values and layout stay of one effect.
+    isolate.refresh (controls, isolate.boundEffect (currentEffect[0]));
+    scene.refresh (controls, scene.boundEffect (currentEffect[1]));
     release.refresh (controls, juce::jlimit (0, ReleaseSection::numEffects - 1, currentEffect[2]));
     xpad.refresh (controls, *document);
     repaint();
@@ -366,10 +368,11 @@ void Body::updateSectionButtons()
 
 void Body::sectionButtonStateChanged (AnimImageButton& sectionButton)
 {
-    // A section coming up shows its current effect.
+    // A section coming up is a hover: its name on the breadcrumb, its current effect shown. It may
+    // come up with no state change of its own, when the section the mouse came from has finished
+    // fading out, so the listeners' step cannot be left to the button's state message.
     if (sectionButton.isExpanded() && ! sectionButton.isOpen())
-        if (const auto section = sectionOf (sectionButton); section.has_value() && &sectionButton == getSectionButton (*section))
-            showSectionView (*section, currentEffect[sectionSlot (*section)]);
+        hoverSection (sectionButton);
 }
 
 int Body::getCurrentEffect (PanelSection section)

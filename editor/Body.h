@@ -65,7 +65,7 @@ public:
     BodyColor getBodyColorIndex() const noexcept        { return bodyColorIndex; }
 
     /** Makes every control agree with the document after it changed behind the panel: each section
-        bound for its current effect (for a lock position, the effect last edited), and the values
+        bound for its current effect (at a lock position, the effect its section shows), and the values
         shown without a binding re-read. Writes nothing and commits nothing; the open section and the
         current effects stay. */
     void refreshFromData();
@@ -114,7 +114,8 @@ public:
     /** Level 2 of a section (-1: the current section); the panel is reset first. */
     void showSection (int section) override;
 
-    /** Level 2 of a section again: reset, then the section opens on its current effect. */
+    /** Level 2 of a section again: reset, then the section opens on its current effect (a section
+        that is none, as before any was open, leaves the panel reset at level 1). */
     void reopenSection (int section);
 
     /** Keyboard entry of a section at level 1: it comes up selected, its current effect shown. */

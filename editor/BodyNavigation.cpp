@@ -165,22 +165,17 @@ void Body::resetSections()
 
 void Body::showSection (int section)
 {
-    if (section < 0)
-        section = currentSection;
-
-    // Before any section was open there is none to show again: the panel only goes back to level 1.
-    if (juce::isPositiveAndBelow (section, numPanelSections))
-        reopenSection (section);
-    else
-        resetSections();
+    reopenSection (section < 0 ? currentSection : section);
 }
 
 void Body::reopenSection (int section)
 {
+    resetSections();
+
+    // Before any section was open there is none to open again: the reset is all.
     if (! juce::isPositiveAndBelow (section, numPanelSections))
         return;
 
-    resetSections();
     currentSection = section;
     const auto s = sectionAt (section);
 

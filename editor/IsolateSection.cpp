@@ -119,9 +119,9 @@ void IsolateSection::registerControls (PanelControls& controls) const
                       { isolatePanelArcs[0], isolatePanelArcs[1], isolatePanelArcs[2] });
 }
 
-int IsolateSection::boundEffect (int currentEffect, int editedEffect) noexcept
+int IsolateSection::boundEffect (int currentEffect) const noexcept
 {
-    return juce::isPositiveAndBelow (currentEffect, numEffects) ? currentEffect : juce::jlimit (0, numEffects - 1, editedEffect);
+    return juce::isPositiveAndBelow (currentEffect, numEffects) ? currentEffect : lastShownEffect;
 }
 
 void IsolateSection::refresh (PanelControls& controls, int effect)
@@ -158,6 +158,7 @@ void IsolateSection::showEffect (PanelControls& controls, int effect)
 
     if (juce::isPositiveAndBelow (effect, numEffects))
     {
+        lastShownEffect = effect;
         isolateEffectButtons[(size_t) effect]->setLit (true);
         isolateNameLabel->setText (effectName (effect), juce::dontSendNotification);
 

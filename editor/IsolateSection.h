@@ -50,6 +50,9 @@ struct IsolateSection
     LockButton* isolatePanelLockButton = nullptr;
     juce::ImageComponent* panelLockStrip = nullptr;
 
+    /** The effect the section view showed last (the lock position leaves it showing). */
+    int lastShownEffect = 0;
+
     /** The overview on isolateButton, then the overlay on isolatePanel (both made by the panel). */
     void createOverview (PanelBuilder& build);
     void createEditPanel (PanelBuilder& build, juce::LookAndFeel& plainList, juce::LookAndFeel& wideButtonList);
@@ -74,6 +77,7 @@ struct IsolateSection
     /** Back at the section's effects: the section's keys take the mouse, the overlay's are cleared. */
     void openEffects();
 
-    /** The effect whose values the section binds at a position of the key walk. */
-    static int boundEffect (int currentEffect, int editedEffect) noexcept;
+    /** The effect whose values the section binds at a position of the key walk: the effect itself,
+        or at the lock position the effect the section view shows there (the one shown last). */
+    int boundEffect (int currentEffect) const noexcept;
 };

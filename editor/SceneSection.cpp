@@ -200,9 +200,9 @@ void SceneSection::registerControls (PanelControls& controls) const
     controls.add (ControlId::sceneResonance, *sceneResonanceButton);
 }
 
-int SceneSection::boundEffect (int currentEffect, int editedEffect) noexcept
+int SceneSection::boundEffect (int currentEffect) const noexcept
 {
-    return juce::isPositiveAndBelow (currentEffect, numEffects) ? currentEffect : juce::jlimit (0, numEffects - 1, editedEffect);
+    return juce::isPositiveAndBelow (currentEffect, numEffects) ? currentEffect : lastShownEffect;
 }
 
 void SceneSection::refresh (PanelControls& controls, int effect)

@@ -94,5 +94,7 @@ struct SceneSection
     /** True while the edit view is in use (its panel enabled). */
     bool isEditing() const;
 
-    static int boundEffect (int currentEffect, int editedEffect) noexcept;
+    /** The effect whose values the section binds at a position of the key walk: the effect itself,
+        or at the lock position the effect the section view shows there (the one shown last). */
+    int boundEffect (int currentEffect) const noexcept;
 };

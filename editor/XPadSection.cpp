@@ -56,6 +56,14 @@ XPadMenuButton* effectKey (PanelBuilder& build, juce::Component* parent, int eff
     return b;
 }
 
+/** A slot name's line: centred where the 12-pixel row of text sits in the slot's frame, but tall
+    enough for the 14-pixel font's ascent and descent with a pixel to spare either side. A box of the
+    row's height cuts off underscores and descenders ("kick_01" read "kick 01"). */
+juce::Rectangle<int> slotNameBounds (int bank, int slot)
+{
+    return { 103 + 110 * slot, 65 + 30 * bank, 102, 16 };
+}
+
 juce::Font slotNameFont (bool empty)
 {
     return empty ? CustomLookAndFeel::skinFont (slotNameHeight)
@@ -102,7 +110,7 @@ void XPadSection::create (PanelBuilder& build, DeviceSettings& document)
     for (int b = 0; b < numSamplerBanks; ++b)
         for (int slot = 0; slot < slotsPerBank; ++slot)
             slotNameLabels[(size_t) (b * slotsPerBank + slot)] = build.label (s, {}, slotNameHeight, J::centredLeft,
-                                                                              { 103 + 110 * slot, 67 + 30 * b, 102, 12 }, grey248);
+                                                                              slotNameBounds (b, slot), grey248);
 
     for (int b = 0; b < numSamplerBanks; ++b)
         bankLabels[(size_t) b] = build.label (s, "BANK" + juce::String (b + 1), 14.0f, J::centred, { 34, 67 + 30 * b, 56, 12 }, grey112);
@@ -333,8 +341,12 @@ void XPadSection::showEditView (PanelControls& controls, int effect)
 
     if (effect == XE::xpad)
     {
+        // A position chosen by key before the overlay last closed is no longer the one being edited.
         for (int i = 0; i < numPositions; ++i)
+        {
             controls.bind (ControlIds::padTarget (i), effect);
+            padDropTargets[(size_t) i]->setHighlighted (false);
+        }
 
         for (int e = 0; e < numEffects; ++e)
         {

@@ -14,6 +14,11 @@ ImageTimer::~ImageTimer()
 
 void ImageTimer::fadeIn()
 {
+    // A fade-out may have reached 0 a moment ago, its last step not yet put on the children: fading
+    // in again overtakes it, so neither its hiding nor the end of the section's turn may follow.
+    if (tenths == 0)
+        applier.dirty = applier.hideNow = false;
+
     fadingIn = true;
     startTimer (intervalMs);
 }

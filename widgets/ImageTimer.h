@@ -19,7 +19,8 @@ public:
     explicit ImageTimer (AnimImageButtonTimer& applier);
     ~ImageTimer() override;
 
-    /** Restarts the timer, fading towards 1. */
+    /** Restarts the timer, fading towards 1; a fade-out that ended at 0 but was not yet applied is
+        dropped (nothing hides, the section's turn does not end). */
     void fadeIn();
 
     /** Restarts the timer, fading towards 0; with hideWhenFaded the children (and the widget) are

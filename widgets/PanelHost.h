@@ -55,7 +55,8 @@ public:
     virtual bool isOtherSectionOpen (PanelSection section) = 0;
     /** A section button finished fading out: every section button re-evaluates its state. */
     virtual void updateSectionButtons() = 0;
-    /** A section button was expanded by its own state change: the panel shows its current effect. */
+    /** A section button was expanded by its own state change (also one re-run after another section
+        faded out): the panel previews its name on the breadcrumb and shows its current effect. */
     virtual void sectionButtonStateChanged (AnimImageButton& sectionButton) = 0;
 
     /** Keyboard mode: set while keys drive the panel (section buttons then ignore the mouse),

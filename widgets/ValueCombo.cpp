@@ -27,7 +27,12 @@ void ValueCombo::bindValue (int32_t* newValue, bool newReverseArc, ValueLabelKin
     value = newValue;
 
     const int v = value != nullptr ? (int) *value : -1;
-    setSelectedId (v >= 0 && v < n ? v + 1 : 0, juce::dontSendNotification);
+    const bool hasItem = v >= 0 && v < n;
+    setSelectedId (hasItem ? v + 1 : 0, juce::dontSendNotification);
+
+    // The knob's arc shows the bound value from now on, not only after the next edit.
+    if (indicator != nullptr && hasItem)
+        indicator->setValue (kind, v, reverseArc);
 }
 
 bool ValueCombo::applySelection()

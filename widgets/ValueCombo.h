@@ -21,8 +21,9 @@ public:
     ~ValueCombo() override;
 
     /** Binds the box to a value: refills the items from the kind's labels (at most nine, up to the
-        first empty one) and selects the value's item, all without a change notification. A value
-        outside the items selects nothing; a null value leaves the box unbound with no selection. */
+        first empty one) and selects the value's item, all without a change notification; the
+        indicator, when given, shows the value at once. A value outside the items selects nothing
+        and leaves the indicator as it was; a null value leaves the box unbound with no selection. */
     void bindValue (int32_t* value, bool reverseArc, ValueLabelKind kind, CustomMaskedImageComponent* indicator);
 
     /** Stores the selected item's index in the bound value and moves the indicator to it (the

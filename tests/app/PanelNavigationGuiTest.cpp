@@ -11,6 +11,7 @@
 #include "editor/bindings/PanelNames.h"
 #include "widgets/AnimImageButton.h"
 #include "widgets/CloseButton.h"
+#include "widgets/CustomMaskedImageComponent.h"
 #include "widgets/IsolateMenuButton.h"
 #include "widgets/ReleaseMenuButton.h"
 #include "widgets/SceneMenuButton.h"
@@ -48,11 +49,13 @@ struct PanelNavigationGuiTest : ::testing::Test
         app.reset();
     }
 
-    /** A point of the component that the pointer would land on (its mask and what lies above it
-        taken into account), searched from its centre outwards. */
-    std::optional<P> landingPoint (juce::Component& c)
+    /** A point of the component (or, with orInside, of anything in it) that the pointer would land
+        on, its mask and what lies above it taken into account, nearest to a point (its centre when
+        none is given). */
+    std::optional<P> landingPoint (juce::Component& c, bool orInside = false, std::optional<P> near = {})
     {
         const auto area = c.getScreenBounds();
+        const auto target = near.value_or (area.getCentre());
         auto& desktop = juce::Desktop::getInstance();
         std::optional<P> best;
         int bestDistance = 0;
@@ -61,8 +64,9 @@ struct PanelNavigationGuiTest : ::testing::Test
             for (int x = area.getX() + 2; x < area.getRight() - 1; x += 3)
             {
                 const P p (x, y);
-                const auto d = p.getDistanceSquaredFrom (area.getCentre());
-                if ((! best.has_value() || d < bestDistance) && desktop.findComponentAt (p) == &c)
+                const auto d = p.getDistanceSquaredFrom (target);
+                auto* found = desktop.findComponentAt (p);
+                if ((! best.has_value() || d < bestDistance) && (found == &c || (orInside && c.isParentOf (found))))
                 {
                     best = p;
                     bestDistance = d;
@@ -236,4 +240,57 @@ TEST_F (PanelNavigationGuiTest, EverySectionAndEffectOpensByClicksAndClosesAgain
     // The bare body, where no section lies, goes back to the sections.
     click (*body, "the body");
     expectLevel (1, 0, 0, "the body");
+}
+
+TEST_F (PanelNavigationGuiTest, AMoveStraightFromOneSectionIntoAnotherNamesTheSecondOnTheBreadcrumb)
+{
+    auto& scene = *body->getScene().sceneButton;
+    auto& release = *body->getRelease().releaseButton;
+    auto& bar = window->getLineBrowser();
+
+    const auto inScene = landingPoint (scene);
+    ASSERT_TRUE (inScene.has_value());
+    moveTo (*inScene, 0);
+    ASSERT_TRUE (pumpUntil ([&] { return scene.isExpanded() && bar.getStepText (LineBrowser::sectionStep) == "SCENE FX"; }, 3000));
+
+    // One jump of the pointer to the nearest point of RELEASE FX: no empty space on the way.
+    const auto inRelease = landingPoint (release, true, inScene);
+    ASSERT_TRUE (inRelease.has_value());
+    ASSERT_TRUE (runXdotool ({ "mousemove", juce::String (inRelease->x), juce::String (inRelease->y) }, 0));
+
+    EXPECT_TRUE (pumpUntil ([&] { return release.isExpanded() && release.getFadeAlpha() >= 1.0f; }, 3000));
+    EXPECT_TRUE (bar.isStepVisible (LineBrowser::sectionStep));
+    EXPECT_EQ (bar.getStepText (LineBrowser::sectionStep), "RELEASE FX");
+    EXPECT_EQ (bar.getLevel(), 1);
+    shoot ("breadcrumb-scene-to-release.png");
+}
+
+TEST_F (PanelNavigationGuiTest, TheIsolateEditorAndTheSamplerSlotNamesShowTheirValues)
+{
+    // Values away from the defaults, so that every arc of the editor stops part way.
+    auto& doc = app->getCurrentDocument();
+    const int isolator[] { 0, 1, 2, 2, 1, 3, 0 };
+    for (int i = 1; i <= 6; ++i)
+        doc.isolate[IsolateEffect::isolator][i] = isolator[i];
+    setSlotPath (samplerSlot (doc, 1), "/samples/kick_01.wav");
+    body->refreshFromData();
+
+    auto& isolate = body->getIsolate();
+    click (*isolate.isolateButton, "ISOLATE FX");
+    click (*isolate.isolateEffectButtons[IsolateEffect::isolator], "ISOLATOR");
+    ASSERT_TRUE (pumpUntil ([&] { return isolate.isolatePanel->getFadeAlpha() >= 1.0f; }, 3000));
+    for (auto* arc : isolate.isolatePanelArcs)
+        EXPECT_FALSE (arc->getReverseArcMask().isEmpty() || arc->getPlainArcMask().isEmpty());
+    shoot ("isolate-overlay-arcs.png");
+
+    // X-PAD FX open, the mouse on SAMPLER: the section shows the slot names.
+    auto& xpad = body->getXPad();
+    click (window->getLineBrowser().getStep (LineBrowser::modelStep), "the model step");
+    click (*xpad.xpadButton, "X-PAD FX");
+    const auto onSampler = landingPoint (*xpad.xpadEffectButtons[XPadEffect::sampler]);
+    ASSERT_TRUE (onSampler.has_value());
+    moveTo (*onSampler, 0);
+    EXPECT_TRUE (pumpUntil ([&] { return xpad.slotNameLabels[1]->isShowing(); }, 3000));
+    EXPECT_EQ (xpad.slotNameLabels[1]->getText(), "kick_01.wav");
+    shoot ("xpad-sampler-slot-names.png");
 }

@@ -128,7 +128,7 @@ TEST_P (PanelBindings, Isolate)
         EXPECT_EQ (overlayLock->getToggleState(), panel.current->isolateLock != 0);
     }
 
-    // At the lock's place in the key walk the section shows the effect last edited (the first here).
+    // At the lock's place in the key walk the section binds the effect its view shows (the first here).
     show (PanelSection::isolate, 4);
     expectPair (labels[0], combos[0], Cat::isolate, 0, table[0][0], overviewArcs, overlayArcs);
 }

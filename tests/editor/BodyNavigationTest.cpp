@@ -3,10 +3,14 @@
 
 #include "PanelTestSupport.h"
 
+#include "MessagePump.h"
+
 #include "editor/LineBrowser.h"
 #include "editor/bindings/PanelNames.h"
 #include "widgets/AnimComponent.h"
+#include "widgets/AnimImageButton.h"
 #include "widgets/CloseButton.h"
+#include "widgets/DraggableButton.h"
 #include "widgets/DropTargetImage.h"
 #include "widgets/PopupSlider.h"
 #include "widgets/ComboLabel.h"
@@ -359,4 +363,77 @@ TEST_F (BodyNavigationTest, HoveringPreviewsWithoutCommittingAndStopsOnceAnEffec
     scene.sceneEffectButtons[SceneEffect::noise]->setState (juce::Button::buttonOver);
     EXPECT_EQ (step (LineBrowser::effectStep), "ECHO");
     EXPECT_EQ (scene.sceneCenterCombo->getValuePointer(), &doc.scene[SceneEffect::echo][1]);
+}
+
+TEST_F (BodyNavigationTest, ASectionReachedStraightFromAnotherIsPreviewedOnceTheOtherHasFaded)
+{
+    auto& scene = *body.getScene().sceneButton;
+    auto& release = *body.getRelease().releaseButton;
+    scene.setState (juce::Button::buttonOver);
+    EXPECT_EQ (step (LineBrowser::sectionStep), "SCENE FX");
+
+    // The mouse leaves SCENE FX straight into RELEASE FX: RELEASE FX waits for SCENE FX to fade out.
+    scene.setState (juce::Button::buttonNormal);
+    release.setState (juce::Button::buttonOver);
+    ASSERT_TRUE (pumpUntil ([&] { return release.isExpanded(); }, 3000));
+    EXPECT_EQ (step (LineBrowser::sectionStep), "RELEASE FX");
+    EXPECT_TRUE (bar.getStep (LineBrowser::sectionStep).isHighlighted());
+    EXPECT_EQ (bar.getLevel(), 1) << "a preview is no level";
+}
+
+TEST_F (BodyNavigationTest, TheSectionStepResetsThePanelBeforeAnySectionWasOpen)
+{
+    // The sampler window may show its own path while the panel has never opened a section.
+    bar.showLinePathSection ("X-PAD FX", false);
+    const int menus = panel.menuCloses;
+    click (bar.getStep (LineBrowser::sectionStep));
+    EXPECT_GT (panel.menuCloses, menus);
+    expectAtFirstLevel ("section step, no section yet");
+}
+
+TEST_F (BodyNavigationTest, AtALockPositionTheRefreshBindsTheEffectTheSectionShows)
+{
+    // An effect edited, another one under the mouse, then the key walk onto the lock: the section
+    // still shows the effect under the mouse, and a refresh binds that one, not the edited one.
+    const auto walkOntoLock = [&] (PanelSection s, juce::Button& hovered, int lock)
+    {
+        body.showSection ((int) s);
+        hovered.setState (juce::Button::buttonOver);
+        hovered.setState (juce::Button::buttonNormal);
+        body.setCurrentEffect (s, lock);
+        s == PanelSection::isolate ? body.selectIsolateEffect (lock) : body.showSceneEffectControls (lock);
+        body.refreshFromData();
+    };
+
+    auto& isolate = body.getIsolate();
+    body.selectSectionEffect (0, IsolateEffect::isolator);
+    walkOntoLock (PanelSection::isolate, *isolate.isolateEffectButtons[IsolateEffect::gateDrive], IsolateSection::lockPosition);
+    EXPECT_EQ (isolate.isolateValueLabels[0]->getValuePointer(), &doc.isolate[IsolateEffect::gateDrive][1]);
+    EXPECT_EQ (toInt (isolate.isolateValueLabels[0]->getKind()), 25);
+    EXPECT_EQ (isolate.isolateNameLabel->getText(), "GATE/DRIVE");
+
+    auto& scene = body.getScene();
+    body.selectSectionEffect (1, SceneEffect::bpfEcho);
+    walkOntoLock (PanelSection::scene, *scene.sceneEffectButtons[SceneEffect::reverbUp], SceneSection::lockPosition);
+    EXPECT_EQ (scene.sceneCenterLabel->getValuePointer(), &doc.scene[SceneEffect::reverbUp][1]);
+    EXPECT_EQ (toInt (scene.sceneCenterLabel->getKind()), 22);
+}
+
+TEST_F (BodyNavigationTest, APositionTargetChosenByKeyLosesItsLightOnBackFromTheBeatsAndWhenXPadOpensAgain)
+{
+    auto& xpad = body.getXPad();
+    auto& targets = xpad.padDropTargets;
+    body.selectSectionEffect (3, XPadEffect::xpad);
+
+    body.activateFocused (targets[2]);
+    ASSERT_TRUE (targets[2]->isDragOver());
+    body.navigateBack (xpad.beatButtons[5]);
+    EXPECT_FALSE (targets[2]->isDragOver());
+
+    body.activateFocused (targets[3]);
+    ASSERT_TRUE (targets[3]->isDragOver());
+    click (*xpad.padCloseButton);
+    clickKey (*xpad.xpadEffectButtons[XPadEffect::xpad]);
+    for (auto* t : targets)
+        EXPECT_FALSE (t->isDragOver());
 }

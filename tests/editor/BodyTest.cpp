@@ -299,7 +299,7 @@ TEST_F (BodyTest, SlotNamesAreFileNamesInTheMessageLanguagesTypeface)
 {
     const auto previous = CustomLookAndFeel::getUiLanguage();
     CustomLookAndFeel::setUiLanguage (UiLanguage::japanese);
-    const auto label = [this] (int slot) { return find<juce::Label> (xpad, { 103 + 110 * (slot % 4), 67 + 30 * (slot / 4), 102, 12 }); };
+    const auto label = [this] (int slot) { return find<juce::Label> (xpad, { 103 + 110 * (slot % 4), 65 + 30 * (slot / 4), 102, 16 }); };
 
     setSlotPath (samplerSlot (doc, 0), "C:\\Users\\dj\\Samples\\kick 01.wav");
     setSlotPath (samplerSlot (doc, 6), "/home/dj/samples/snare.wav");
@@ -331,6 +331,36 @@ TEST_F (BodyTest, SlotNamesAreFileNamesInTheMessageLanguagesTypeface)
     EXPECT_EQ (label (2)->getText(), "newer.wav");
 
     CustomLookAndFeel::setUiLanguage (previous);
+}
+
+TEST_F (BodyTest, SlotNamesShowTheirUnderscores)
+{
+    // Drawn as the program draws them (its look-and-feel picks the typefaces), a name with a
+    // trailing underscore must not look like the name without it.
+    CustomLookAndFeel skin;
+    juce::LookAndFeel::setDefaultLookAndFeel (&skin);
+    juce::Typeface::clearTypefaceCache();
+
+    setSlotPath (samplerSlot (doc, 0), "/samples/kick_");
+    setSlotPath (samplerSlot (doc, 1), "/samples/kick");
+    body.selectXPadEffect (XPadEffect::sampler);
+
+    // The ink that the underscore adds, in pixels' worth of full coverage.
+    const auto drawn = [&] (int slot)
+    {
+        auto& label = *body.getXPad().slotNameLabels[(size_t) slot];
+        label.setAlpha (1.0f);
+        return label.createComponentSnapshot (label.getLocalBounds(), false);
+    };
+    const auto underscore = drawn (0), none = drawn (1);
+    float ink = 0.0f;
+    for (int y = 0; y < underscore.getHeight(); ++y)
+        for (int x = 0; x < underscore.getWidth(); ++x)
+            ink += std::abs (underscore.getPixelAt (x, y).getFloatAlpha() - none.getPixelAt (x, y).getFloatAlpha());
+    EXPECT_GT (ink, 3.0f) << "the underscore is cut off";
+
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+    juce::Typeface::clearTypefaceCache();
 }
 
 TEST_F (BodyTest, TheTreeAsBuilt)

@@ -119,6 +119,26 @@ TEST_F (FadeTest, AFadedOutSectionIsNoLongerExpandedAndThePanelIsToldOnce)
     EXPECT_TRUE (child.isVisible());
 }
 
+TEST_F (FadeTest, AFadeInRightAfterAFadeOutEndedNeitherHidesTheSectionNorEndsItsTurn)
+{
+    // The fade-out's last step has come, but its application (the other timer) has not yet.
+    section.setExpanded (true);
+    steps().fadeIn();
+    tick (section.getFade(), 10);
+    steps().fadeOut (true);
+    tick (section.getFade(), 9);
+    steps().timerCallback();
+
+    steps().fadeIn();
+    section.getFade().timerCallback();
+    EXPECT_TRUE (section.isVisible());
+    EXPECT_TRUE (shown.isVisible());
+    EXPECT_TRUE (section.isExpanded());
+    EXPECT_EQ (host.sectionUpdates, 0);
+    tick (section.getFade(), 1);
+    EXPECT_NEAR (shown.getAlpha(), 0.1f, 0.003f);
+}
+
 TEST_F (FadeTest, HoverExpandsWhenNoSectionIsOpenAndWaitsWhileAnotherIs)
 {
     AnimImageButton other ("X-PAD FX");

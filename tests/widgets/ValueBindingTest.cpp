@@ -138,6 +138,8 @@ TEST (ValueCombo, BindsSilentlyRoutesNavigationKeysAndWritesOnlyWhenApplied)
     v = 1;
     box.bindValue (&v, false, Kind::filterWidth, &arc);
     EXPECT_EQ (box.getSelectedId(), 2);
+    EXPECT_TRUE (covers (arc.getPlainArcMask(), 2.33f)) << "the arc shows the value from the binding on";
+    EXPECT_FALSE (covers (arc.getPlainArcMask(), 2.42f));
 
     for (const auto& key : { K (K::escapeKey), K (K::rightKey), K (K::tabKey), K (K::leftKey), shiftTab })
         EXPECT_TRUE (box.keyPressed (key));
