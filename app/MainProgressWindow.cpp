@@ -1,19 +1,15 @@
 #include "app/MainProgressWindow.h"
 
-namespace
-{
-// Waits for the worker however long the file being written takes.
-constexpr int waitForWorkerWhenCancelled = -1;
-}
-
 MainProgressWindow::MainProgressWindow (juce::Component* owner, Mode modeToRun, const juce::String& title,
                                         const juce::File& root, CardTransfer::Options optionsToUse,
                                         const DeviceSettings& documentToUse, std::vector<juce::File> prepared,
                                         CardVolume& volumeToUse)
-    : juce::ThreadWithProgressWindow (title, true, true, waitForWorkerWhenCancelled, "Cancel", owner),
+    : ModalProgressWindow (title, owner),
       mode (modeToRun), cardRoot (root), options (optionsToUse), document (documentToUse),
       preparedFiles (std::move (prepared)), volume (volumeToUse)
 {
+    // A quit before the worker starts leaves nothing written and nothing to report.
+    result.outcome = CardTransfer::Outcome::cancelled;
 }
 
 void MainProgressWindow::run()

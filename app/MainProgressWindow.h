@@ -1,16 +1,15 @@
 #pragma once
 
 #include "core/transfer/CardTransfer.h"
-
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "widgets/ModalProgressWindow.h"
 
 /** The modal window behind which a card export or import runs on its own thread, with a progress
     bar and "Cancel". Cancelling never stops the worker by force: it finishes the file it is writing
-    and then stops, so no card file is ever cut in half.
+    and then stops, so no card file is ever cut in half. A quit of the program cancels it the same way.
 
     The worker reads the document while the message thread waits in this window's modal loop; an
     import's new document comes back in the result for the caller to apply. */
-class MainProgressWindow  : public juce::ThreadWithProgressWindow
+class MainProgressWindow  : public ModalProgressWindow
 {
 public:
     enum class Mode
@@ -20,14 +19,15 @@ public:
     };
 
     /** document and preparedFiles (one prepared sample file per unit slot, File() for none; export
-        only) must outlive runThread(). */
+        only) must outlive runModally(). */
     MainProgressWindow (juce::Component* owner, Mode mode, const juce::String& title, const juce::File& cardRoot,
                         CardTransfer::Options options, const DeviceSettings& document,
                         std::vector<juce::File> preparedFiles, CardVolume& volume);
 
     void run() override;
 
-    /** What the run came to; an import's document is moved out with it. Call after runThread(). */
+    /** What the run came to (cancelled when the worker never ran); an import's document is moved out
+        with it. Call after runModally(). */
     CardTransfer::Result takeResult() { return std::move (result); }
 
 private:

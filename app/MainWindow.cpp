@@ -582,7 +582,7 @@ CardTransfer::Result MainWindow::runCardTransfer (const CardCommands::Job& job)
 
     // The worker always ends on its own (a cancel waits for the file being written), so its result
     // is whole whether or not the user pressed Cancel.
-    progress.runThread();
+    progress.runModally();
     return progress.takeResult();
 }
 

@@ -1,17 +1,9 @@
 #include "sampler/SamplerProgressWindow.h"
 
-namespace
-{
-// The worker stops within one block of the file it writes; it is waited for, never killed, since
-// killing it could leave the message-manager lock held or its helper threads running.
-constexpr int waitForWorkerWhenCancelled = -1;
-}
-
 SamplerProgressWindow::SamplerProgressWindow (juce::Component* centreAround, SamplerTemporaryFiles& filesToBuild,
                                               DeviceSettings& documentToRead, SamplerTiles& tilesToFill,
                                               bool readChunk, std::function<void (int)> settled)
-    : juce::ThreadWithProgressWindow ("Create Temporary file...", true, true, waitForWorkerWhenCancelled, "Cancel",
-                                      centreAround),
+    : ModalProgressWindow ("Create Temporary file...", centreAround),
       files (filesToBuild), document (documentToRead), tiles (tilesToFill), readModelChunk (readChunk),
       slotSettled (std::move (settled))
 {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "sampler/files/SamplerTemporaryFiles.h"
-
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "widgets/ModalProgressWindow.h"
 
 #include <functional>
 
@@ -14,10 +13,10 @@
     writes into it and into the tiles, it does holding the message-manager lock, so nothing that
     paints ever sees a half-written slot; a lock wanted after Cancel is given up, which ends the run.
     Cancel never kills the thread: a file being written stops within one block and is deleted. */
-class SamplerProgressWindow : public juce::ThreadWithProgressWindow
+class SamplerProgressWindow : public ModalProgressWindow
 {
 public:
-    /** document, tiles and files must outlive runThread(); slotSettled is called on the building
+    /** document, tiles and files must outlive runModally(); slotSettled is called on the building
         threads, holding the message-manager lock (repainting is what it is for). */
     SamplerProgressWindow (juce::Component* centreAround, SamplerTemporaryFiles& files, DeviceSettings& document,
                            SamplerTiles& tiles, bool readModelChunk, std::function<void (int slot)> slotSettled);

@@ -112,7 +112,7 @@ bool SamplerWindow::createTemporaryFiles (bool reshow)
                                                 repaint();
                                             });
             // False for a Cancel seen while the worker still ran, whether or not it stopped a slot.
-            wentThrough = progress.runThread() && ! progress.getResult().cancelled;
+            wentThrough = progress.runModally() && ! progress.getResult().cancelled;
         }
 
         temporaryFiles.settle (*doc, tiles);

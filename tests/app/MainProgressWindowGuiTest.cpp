@@ -97,7 +97,7 @@ TEST_F (MainProgressWindowGuiTest, ExportShowsItsProgressUntilTheCardIsFlushed)
         looked = true;
     });
 
-    EXPECT_TRUE (window.runThread());
+    EXPECT_TRUE (window.runModally());
     const auto result = window.takeResult();
     EXPECT_TRUE (looked);
     EXPECT_EQ (result.outcome, CardTransfer::Outcome::completed);
@@ -119,7 +119,7 @@ TEST_F (MainProgressWindowGuiTest, CancelWaitsForTheFileBeingWritten)
 
     WhenShowing user (window, [] { return true; }, [] (juce::AlertWindow& alert) { alert.triggerButtonClick ("Cancel"); });
 
-    EXPECT_FALSE (window.runThread());
+    EXPECT_FALSE (window.runModally());
     const auto result = window.takeResult();
     EXPECT_EQ (result.outcome, CardTransfer::Outcome::cancelled);
     EXPECT_TRUE (result.documentWritten);
