@@ -304,6 +304,10 @@ int MainWindow::showAlertText (const juce::String& message, AlertKind kind, int 
     // Nothing was answered when the program is told to stop meanwhile: a question counts as CANCEL.
     const int unanswered = kind == AlertKind::question ? -1 : 0;
 
+    // Once the program quits nobody is asked: the alert would close the moment it showed.
+    if (juce::MessageManager::getInstance()->hasStopMessageBeenSent())
+        return unanswered;
+
     // An alert asked for from inside another one's modal loop (a request that came in meanwhile)
     // waits for that one's answer, so two alerts are never up at once. The answered one can only
     // return from its loop after this call has, so its answer is what is waited for.

@@ -52,7 +52,7 @@ void QZT7200ControlApplication::initialise (const juce::String&)
     auto& window = *mainWindow;
     auto& browser = window.getEffectBrowser();
 
-    systemQuitRequests = std::make_unique<SystemQuitRequests> ([this] { systemRequestedQuit(); });
+    systemQuitRequests = std::make_unique<SystemQuitRequests> ([this] { quitWithoutAsking(); });
 
     // The skin's look-and-feel resolves its Windows typeface names to faces installed here, so the
     // skin's typeface can be the default even where no font of that name exists.
@@ -115,6 +115,10 @@ void QZT7200ControlApplication::initialise (const juce::String&)
 
 void QZT7200ControlApplication::shutdown()
 {
+    // Here every modal loop has returned and whatever they ran has finished as cancelled, so what is
+    // stored is what the user would see.
+    if (storeAtShutdown)
+        storeSession();
 }
 
 const juce::String QZT7200ControlApplication::getApplicationName()
@@ -157,10 +161,27 @@ bool QZT7200ControlApplication::prepareToQuit()
         && window.showAlert (messageText (UserMessage::confirmQuitUnsaved), AlertKind::question) != 0)
         return false;
 
+    storeSession();
+    return true;
+}
+
+void QZT7200ControlApplication::quitWithoutAsking()
+{
+    // Stopping the message loop ends every modal loop, an open question's among them, with no
+    // answer; the store waits for shutdown(), after they have all returned.
+    storeAtShutdown = true;
+    quit();
+}
+
+void QZT7200ControlApplication::storeSession()
+{
+    auto& window = *mainWindow;
+
+    // A colour previewed in the open Settings panel is not the user's choice until OK.
+    window.closeMenus();
+
     if (settings != nullptr)
         settings->write (window.getSettingsToStore(), *currentDocument);
-
-    return true;
 }
 
 void QZT7200ControlApplication::unhandledException (const std::exception*, const juce::String&, int)

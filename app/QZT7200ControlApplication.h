@@ -10,7 +10,8 @@
 
 /** The application: it owns the two documents, the look-and-feel, the main window and the settings
     file, starts the program in a fixed order, keeps the user's choices and the last edited document
-    between runs, and asks before quitting with unsaved edits. */
+    between runs, and asks the user before quitting with unsaved edits (a signal from the system
+    quits without asking). */
 class QZT7200ControlApplication : public juce::JUCEApplication
 {
 public:
@@ -32,6 +33,13 @@ public:
         request is still asking. */
     bool prepareToQuit();
 
+    /** A quit asked for by the system (a signal: the session ending, `kill`, Ctrl+C, a closed
+        terminal), when nobody may be there to answer. Nothing asks: whatever waits for an answer
+        (a question, a file chooser, a progress window) ends as by CANCEL, and once the program is out
+        of every such window, every setting and the document are stored as a confirmed quit stores
+        them. */
+    void quitWithoutAsking();
+
     DeviceSettings& getCurrentDocument() noexcept       { return *currentDocument; }
     DeviceSettings& getLastSentDocument() noexcept      { return *lastSentDocument; }
     MainWindow& getMainWindow() noexcept                { return *mainWindow; }
@@ -46,6 +54,10 @@ private:
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<SystemQuitRequests> systemQuitRequests;
     bool preparingToQuit = false;
+    bool storeAtShutdown = false;
+
+    /** Closes the panels as CANCEL does, then writes every setting and the document. */
+    void storeSession();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QZT7200ControlApplication)
 };

@@ -7,9 +7,9 @@
 
     On a Linux desktop the session, a service manager or `kill` ask a program to end with SIGTERM, a
     terminal with SIGINT (Ctrl+C) or SIGHUP (the terminal went away). Each becomes one call of the
-    callback on the message thread, so the program quits as when its window is closed: it asks about
-    unsaved edits and stores the user's settings. The signal handler only writes a byte to a pipe
-    that the message loop watches.
+    callback on the message thread; the program then quits without asking anything (a logout that
+    follows up with SIGKILL would not wait for an answer) and stores the user's settings. The signal
+    handler only writes a byte to a pipe that the message loop watches.
 */
 class SystemQuitRequests
 {
