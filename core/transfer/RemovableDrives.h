@@ -24,8 +24,8 @@ struct RemovableDriveRoots
 
 /** The mounted filesystems on removable block devices, sorted by mount point. A device counts when
     its whole disk says it has removable media, when it sits on USB or MMC, or when it is mounted
-    where the desktop mounts media (/media, /run/media). Pseudo and network filesystems and the
-    root filesystem never count. */
+    where the desktop mounts media (/media, /run/media). Pseudo filesystems (the memory ones, tmpfs
+    and ramfs, among them), network filesystems and the root filesystem never count. */
 std::vector<RemovableDrive> findRemovableDrives (const RemovableDriveRoots& roots = {});
 
 /** Whether mountPoint is still one of findRemovableDrives(): the drive a user chose may have been

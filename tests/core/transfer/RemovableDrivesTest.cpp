@@ -70,7 +70,8 @@ TEST_F (RemovableDrivesTest, ListsMountsOfRemovableUsbAndMmcDevicesInOrder)
         "43 22 179:1 / /mnt/sd rw,relatime shared:33 - exfat /dev/mmcblk0p1 rw\n"
         "44 22 8:3 / /run/media/dj/Backup rw,relatime shared:34 - ext4 /dev/sda3 rw\n"
         "45 22 0:50 / /media/ram rw,relatime shared:35 - tmpfs tmpfs rw\n"
-        "46 22 0:51 / /media/share rw,relatime shared:36 - nfs4 server:/export rw\n");
+        "46 22 0:51 / /media/share rw,relatime shared:36 - nfs4 server:/export rw\n"
+        "47 22 0:52 / /run/media/dj/scratch rw,relatime shared:37 - ramfs ramfs rw\n");
 
     const std::vector<juce::String> expected { "/mnt/sd = sd", "/mnt/usb stick\t\\x = usb stick\t\\x", "/mnt/zip = zip",
                                                "/run/media/dj/Backup = Backup" };
