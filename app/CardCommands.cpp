@@ -3,6 +3,8 @@
 #include "sampler/files/SamplerTiles.h"
 #include "sampler/files/SlotTime.h"
 
+#include <cstring>
+
 juce::String CardCommands::Job::title() const
 {
     return mode == MainProgressWindow::Mode::exportToCard ? "Exporting..." : "Importing...";
@@ -62,10 +64,16 @@ std::optional<CardTransfer::Outcome> CardCommands::exportToCard (const juce::Fil
         host.showAlert (UserMessage::bankOver16Seconds, AlertKind::information);
 
     Job job { MainProgressWindow::Mode::exportToCard, cardRoot, options, current, {} };
+    CardSampleSources cardSources (cardRoot);
 
     if (options.sampleData)
+    {
         for (int i = 0; i < numUnitSlots; ++i)
             job.preparedFiles.push_back (host.temporaryFileForSlot (i));
+
+        // A walk that changes nothing: which slots, here and in the undo history, read this card.
+        editing.rewriteSamplerSlots ([&cardSources] (SamplerSlot& record, int) { cardSources.note (record); });
+    }
 
     const auto result = host.runCardTransfer (job);
 
@@ -76,8 +84,25 @@ std::optional<CardTransfer::Outcome> CardCommands::exportToCard (const juce::Fil
     if (result.samplesWritten)
         samplerModified = false;
 
+    if (result.sampleFilesReplaced.any())
+        describeSlotsReadingTheCard (cardSources, result.sampleFilesReplaced);
+
     report (result, UserMessage::exportingCompleted, UserMessage::noCardLoaded);
     return result.outcome;
+}
+
+void CardCommands::describeSlotsReadingTheCard (const CardSampleSources& cardSources,
+                                                const std::bitset<numUnitSlots>& replaced)
+{
+    const auto& slots = current.xpad[XPadEffect::sampler].slots;
+    const std::vector<SamplerSlot> before (std::begin (slots), std::end (slots));
+
+    // The undo history too: stepping back past the export must not bring back a record that would
+    // process the written file once more.
+    editing.rewriteSamplerSlots ([&] (SamplerSlot& record, int index) { cardSources.redescribe (record, index, replaced); });
+
+    if (std::memcmp (before.data(), slots, sizeof (slots)) != 0)
+        host.rebuildSamplerFiles();
 }
 
 std::optional<CardTransfer::Outcome> CardCommands::importFromCard (const juce::File& cardRoot, CardTransfer::Options options)

@@ -4,6 +4,7 @@
 #include "core/DeviceSettings.h"
 #include "core/EditController.h"
 #include "core/UserMessage.h"
+#include "core/transfer/CardSampleSources.h"
 #include "core/transfer/CardTransfer.h"
 
 #include <optional>
@@ -72,7 +73,9 @@ public:
 
     /** Writes the current document and the sampler's files to the card mounted at cardRoot. Returns
         how the transfer ended (cancelled also when the sampler's preparation was); nothing when the
-        checks before it stopped the export. */
+        checks before it stopped the export. A slot that read its sample from a card file the export
+        wrote over reads its own new card file afterwards, whole and at 0 dB: it sounds as before,
+        and neither an undo nor the next export processes that file again. */
     std::optional<CardTransfer::Outcome> exportToCard (const juce::File& cardRoot, CardTransfer::Options options);
 
     /** Reads the card mounted at cardRoot into the current document, which changes only when the
@@ -83,6 +86,10 @@ public:
     static bool anyBankOverLimit (const DeviceSettings& document);
 
 private:
+    /** After an export wrote over card files: the slots that read them are described afresh, in the
+        current and last-sent documents and the undo history alike, without an edit; the sampler's
+        files follow. */
+    void describeSlotsReadingTheCard (const CardSampleSources& cardSources, const std::bitset<numUnitSlots>& replaced);
     void report (const CardTransfer::Result& result, UserMessage completed, UserMessage failedWithoutReason);
 
     DeviceSettings& current;

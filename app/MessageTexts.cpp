@@ -378,18 +378,18 @@ constexpr LocalisedText messageTexts[] = {
 
     // sampleCopiesKept: Save and Export, when a used slot's sample was unreachable and the copy saved
     // beside the document or on the card was left as it was
-    { u8"The settings were saved, but some sample files could not be found. Their saved copies were kept.",
-      u8"Les réglages ont été enregistrés, mais certains fichiers d’échantillons sont introuvables. Leurs copies enregistrées ont été conservées.",
-      u8"Die Einstellungen wurden gespeichert, aber einige Sample-Dateien wurden nicht gefunden. Ihre gespeicherten Kopien wurden beibehalten.",
-      u8"Los ajustes se han guardado, pero no se han encontrado algunos archivos de muestra. Se han conservado sus copias guardadas.",
-      u8"Le impostazioni sono state salvate, ma alcuni file dei campioni non sono stati trovati. Le relative copie salvate sono state mantenute.",
-      u8"De instellingen zijn opgeslagen, maar sommige samplebestanden zijn niet gevonden. De opgeslagen kopieën ervan zijn behouden.",
-      u8"Настройки сохранены, но некоторые файлы сэмплов не найдены. Их сохранённые копии оставлены без изменений.",
-      u8"As definições foram guardadas, mas não foi possível encontrar alguns ficheiros de amostras. As respetivas cópias guardadas foram mantidas.",
-      u8"设置已保存，但找不到部分采样文件。已保存的副本均保持不变。",
-      u8"設定已儲存，但找不到部分取樣檔案。已儲存的副本均保持不變。",
-      u8"설정은 저장되었지만 일부 샘플 파일을 찾을 수 없습니다. 저장된 사본은 그대로 유지되었습니다.",
-      u8"設定は保存されましたが、一部のサンプルファイルが見つかりません。保存済みのコピーはそのまま残しました。" },
+    { u8"Some sample files could not be found. Their earlier copies were kept as they were.",
+      u8"Certains fichiers d’échantillons sont introuvables. Leurs copies précédentes ont été conservées telles quelles.",
+      u8"Einige Sample-Dateien wurden nicht gefunden. Ihre früheren Kopien wurden unverändert beibehalten.",
+      u8"No se han encontrado algunos archivos de muestra. Sus copias anteriores se han conservado tal como estaban.",
+      u8"Alcuni file dei campioni non sono stati trovati. Le loro copie precedenti sono state mantenute così com’erano.",
+      u8"Sommige samplebestanden zijn niet gevonden. De eerdere kopieën ervan zijn ongewijzigd behouden.",
+      u8"Некоторые файлы сэмплов не найдены. Их прежние копии оставлены без изменений.",
+      u8"Não foi possível encontrar alguns ficheiros de amostras. As respetivas cópias anteriores foram mantidas tal como estavam.",
+      u8"找不到部分采样文件。其先前的副本均保持不变。",
+      u8"找不到部分取樣檔案。其先前的副本均保持不變。",
+      u8"일부 샘플 파일을 찾을 수 없습니다. 이전 사본은 그대로 유지되었습니다.",
+      u8"一部のサンプルファイルが見つかりません。以前のコピーはそのまま残してあります。" },
 };
 
 static_assert (std::size (messageTexts) == (size_t) UserMessage::numMessages,

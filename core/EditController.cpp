@@ -70,6 +70,15 @@ void EditController::afterHistoryStep()
         host.rebuildSamplerFiles();
 }
 
+void EditController::rewriteSamplerSlots (const std::function<void (SamplerSlot&, int)>& rewrite)
+{
+    for (auto* document : { &current, &lastSent })
+        for (int i = 0; i < XPadEffectRecord::numSlots; ++i)
+            rewrite (samplerSlot (*document, i), i);
+
+    history.rewriteSamplerSlots (rewrite);
+}
+
 bool EditController::sendSettingsToDevice (bool forced)
 {
     if ((! forced && ! host.isSyncOn()) || link == nullptr || ! link->isConnected())

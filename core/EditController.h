@@ -78,6 +78,11 @@ public:
         nothing else: parameter changes not yet sent stay differences that the next commit sends. */
     void adoptSamplerSlotsAsLastSent();
 
+    /** Passes the Sampler record's slot records (index 0..19) of the current and last-sent documents
+        and of every undo entry through rewrite: a correction of what they describe, made alike
+        everywhere, so it is no edit. Nothing is sent or recorded and the modified flag stays. */
+    void rewriteSamplerSlots (const std::function<void (SamplerSlot& record, int index)>& rewrite);
+
     bool isSettingsModified() const noexcept            { return settingsModified; }
     void setSettingsModified (bool modified) noexcept   { settingsModified = modified; }
 

@@ -1,6 +1,7 @@
 #include "core/SettingsHistory.h"
 
 #include <cstring>
+#include <map>
 #include <new>
 #include <unordered_set>
 
@@ -109,6 +110,50 @@ bool SettingsHistory::restoreEntry (int index, DeviceSettings& document) const
         std::memcpy (document.xpad[r].slots, entry.slots->slots[r], sizeof (entry.slots->slots[r]));
     }
     return true;
+}
+
+void SettingsHistory::rewriteSamplerSlots (const std::function<void (SamplerSlot&, int)>& rewrite)
+{
+    // Each shared block is rewritten once and its sharers move to the result together. The map holds
+    // the old blocks until the end, so no address is reused while it still serves as a key.
+    std::map<std::shared_ptr<const SlotBlock>, std::shared_ptr<const SlotBlock>> rewritten;
+
+    try
+    {
+        for (auto& entry : entries)
+        {
+            auto& result = rewritten[entry->slots];
+
+            if (result == nullptr)
+            {
+                std::shared_ptr<SlotBlock> copy;
+                const auto& slots = entry->slots->slots[XPadEffect::sampler];
+
+                for (int i = 0; i < XPadEffectRecord::numSlots; ++i)
+                {
+                    auto record = slots[i];
+                    rewrite (record, i);
+
+                    if (std::memcmp (&record, &slots[i], sizeof (record)) != 0)
+                    {
+                        if (copy == nullptr)
+                            copy = std::make_shared<SlotBlock> (*entry->slots);
+
+                        copy->slots[XPadEffect::sampler][i] = record;
+                    }
+                }
+
+                result = copy != nullptr ? std::shared_ptr<const SlotBlock> (std::move (copy)) : entry->slots;
+            }
+
+            entry->slots = result;
+        }
+    }
+    catch (const std::bad_alloc&)
+    {
+        // Half-rewritten, some entries would describe what the others no longer do: none is kept.
+        clear();
+    }
 }
 
 size_t SettingsHistory::getMemoryUsage() const

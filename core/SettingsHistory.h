@@ -2,6 +2,7 @@
 
 #include "core/DeviceSettings.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,11 @@ public:
     bool restoreEntry (int index, DeviceSettings& document) const;
 
     void setPosition (int newPosition) noexcept { position = newPosition; }
+
+    /** Passes the Sampler record's slot records (index 0..19) of every entry through rewrite, as a
+        correction of what the entries describe rather than an edit. Entries that shared their slots
+        still share the rewritten ones; a block the function leaves byte-equal is kept as it was. */
+    void rewriteSamplerSlots (const std::function<void (SamplerSlot& record, int index)>& rewrite);
 
     /** Bytes held by the entries, counting each shared slot block once. */
     size_t getMemoryUsage() const;

@@ -31,7 +31,7 @@ enum class UserMessage
     confirmReplaceFile,         // "A file named “%s” already exists. Replace it?"
     samplePathTooLong,          // "The file path is longer than 1,023 characters. ..."
     noAudioOutput,              // "No audio output device is available. The sample cannot be played."
-    sampleCopiesKept,           // "The settings were saved, but some sample files could not be found. ..."
+    sampleCopiesKept,           // "Some sample files could not be found. Their earlier copies were kept ..."
     numMessages
 };
 

@@ -81,6 +81,30 @@ juce::File CardTransfer::sampleFileFor (const juce::File& root, int bank, int sl
     return cardFolderFor (root).getChildFile (sampleFolderName).getChildFile (DocumentFiles::sampleFileName (bank, slot));
 }
 
+bool CardTransfer::describeCardSample (SamplerSlot& slot, const juce::File& file)
+{
+    int32_t loop = 0, tempo = 0;
+    double length = 0;
+    int rate = 0;
+
+    if (! FileChecks::isRegularFile (file) || readSampleWavInfo (file, &loop, &tempo, &length, true, &rate) != sampleWavOk)
+        return false;
+
+    const auto frames = (int32_t) juce::jlimit<double> (0.0, std::numeric_limits<int32_t>::max(), std::round (length));
+
+    initSamplerSlot (slot);
+    setSlotPath (slot, file.getFullPathName());
+    slot.start = 0;
+    slot.end = frames;
+    slot.length = frames;
+    slot.sampleRate = rate;
+
+    // Files on a card come from anywhere: the slot keeps only values the unit knows.
+    slot.loop = loop == 1 ? 1 : 0;
+    slot.tempo = (tempo >= 4000 && tempo <= 99999) ? tempo : 0;
+    return true;
+}
+
 std::optional<UserMessage> CardTransfer::prepareExport (const juce::File& root)
 {
     if (root == juce::File() || ! root.isDirectory())
@@ -167,7 +191,7 @@ CardTransfer::Result CardTransfer::exportToCard (const DeviceSettings& document,
         if (options.sampleData)
         {
             bool stopped = false;
-            result.message = writeSampleFiles (document, preparedFiles, stopped);
+            result.message = writeSampleFiles (document, preparedFiles, result.sampleFilesReplaced, stopped);
             result.outcome = stopped ? Outcome::cancelled
                                      : result.message.has_value() ? Outcome::failed : Outcome::completed;
             result.samplesWritten = result.outcome == Outcome::completed;
@@ -178,7 +202,9 @@ CardTransfer::Result CardTransfer::exportToCard (const DeviceSettings& document,
     if (! volume.flush (folder))
     {
         const bool wasCancelled = result.outcome == Outcome::cancelled;
+        const auto replaced = result.sampleFilesReplaced;
         result = failure (UserMessage::noCardLoaded);
+        result.sampleFilesReplaced = replaced;      // what the files hold now may still be what was written
 
         if (wasCancelled)
             result.outcome = Outcome::cancelled;
@@ -191,7 +217,8 @@ CardTransfer::Result CardTransfer::exportToCard (const DeviceSettings& document,
 }
 
 std::optional<UserMessage> CardTransfer::writeSampleFiles (const DeviceSettings& document,
-                                                           const std::vector<juce::File>& preparedFiles, bool& stopped)
+                                                           const std::vector<juce::File>& preparedFiles,
+                                                           std::bitset<numUnitSlots>& replaced, bool& stopped)
 {
     // createDirectory() would also make a missing card folder, on whatever is mounted there now.
     const auto folder = cardFolderFor (cardRoot);
@@ -218,11 +245,18 @@ std::optional<UserMessage> CardTransfer::writeSampleFiles (const DeviceSettings&
             {
                 if (! FileReplace::replaceWithCopyOf (target, prepared))
                     return UserMessage::cardWriteProtected;
+
+                replaced.set ((size_t) index);
             }
             else if (slotPathIsEmpty (samplerSlot (document, index)))
             {
-                if (target.exists() && ! target.deleteFile())
-                    return UserMessage::cardWriteProtected;
+                if (target.exists())
+                {
+                    if (! target.deleteFile())
+                        return UserMessage::cardWriteProtected;
+
+                    replaced.set ((size_t) index);
+                }
             }
             else
             {
@@ -314,21 +348,7 @@ void CardTransfer::readSampleFiles (DeviceSettings& document, bool& stopped) con
             // A slot without a valid card file ends up empty.
             auto& slot = samplerSlot (document, index);
             initSamplerSlot (slot);
-
-            int32_t loop = 0, tempo = 0;
-            double length = 0;
-
-            if (FileChecks::isRegularFile (file)
-                && readSampleWavInfo (file, &loop, &tempo, &length, true, nullptr) == sampleWavOk)
-            {
-                setSlotPath (slot, file.getFullPathName());
-                slot.start = 0;
-                slot.end = (int32_t) juce::jlimit<double> (0.0, std::numeric_limits<int32_t>::max(), std::round (length));
-
-                // Files on a card come from anywhere: the slot keeps only values the unit knows.
-                slot.loop = loop == 1 ? 1 : 0;
-                slot.tempo = (tempo >= 4000 && tempo <= 99999) ? tempo : 0;
-            }
+            describeCardSample (slot, file);
 
             setProgress (progressAfterSlot (index));
         }

@@ -4,6 +4,7 @@
 #include "core/UserMessage.h"
 #include "core/transfer/CardVolume.h"
 
+#include <bitset>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,6 +48,9 @@ public:
         /** Export: the card holds every slot's sample now (the sampler-modified flag may be cleared). */
         bool samplesWritten = false;
 
+        /** Export: the unit slots whose card file this run replaced or deleted, however it ended. */
+        std::bitset<numUnitSlots> sampleFilesReplaced;
+
         /** Import, completed only: the document read from the card, to replace the current one. */
         std::unique_ptr<DeviceSettings> document;
     };
@@ -69,6 +73,11 @@ public:
     static juce::File documentFileFor (const juce::File& cardRoot);
     static juce::File sampleFileFor (const juce::File& cardRoot, int bank, int slot);
 
+    /** Describes a slot as importing a card's sample file does: the whole file at 0 dB, with the loop
+        and tempo its "qzt1" chunk carries where the unit knows them, and nothing else of what the
+        record held. False, the record untouched, when the file is missing or fails the sample check. */
+    static bool describeCardSample (SamplerSlot& slot, const juce::File& file);
+
     /** The checks before an export starts: the card is there (else noCardLoaded), its card folder
         exists or can be made, and a file can be written in it (else cardWriteProtected). */
     static std::optional<UserMessage> prepareExport (const juce::File& cardRoot);
@@ -88,8 +97,8 @@ private:
     void setProgress (double value) const;
 
     int64_t bytesNeeded (const juce::String& documentText, const std::vector<juce::File>& preparedFiles) const;
-    std::optional<UserMessage> writeSampleFiles (const DeviceSettings& document,
-                                                 const std::vector<juce::File>& preparedFiles, bool& stopped);
+    std::optional<UserMessage> writeSampleFiles (const DeviceSettings& document, const std::vector<juce::File>& preparedFiles,
+                                                 std::bitset<numUnitSlots>& replaced, bool& stopped);
     void readSampleFiles (DeviceSettings& document, bool& stopped) const;
 
     juce::File cardRoot;

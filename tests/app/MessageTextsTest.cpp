@@ -75,7 +75,7 @@ TEST (MessageTexts, EnglishColumnInTheCoresOrder)
         u8"A file named “%s” already exists. Replace it?",
         u8"The file path is longer than 1,023 characters. Move the file to a folder with a shorter path.",
         u8"No audio output device is available. The sample cannot be played.",
-        u8"The settings were saved, but some sample files could not be found. Their saved copies were kept.",
+        u8"Some sample files could not be found. Their earlier copies were kept as they were.",
     };
 
     ASSERT_EQ (std::size (englishColumn), (size_t) UserMessage::numMessages);

@@ -7,6 +7,7 @@
 #include "app/CommandTable.h"
 #include "app/MessageTexts.h"
 #include "app/QZT7200ControlApplication.h"
+#include "core/DocumentXml.h"
 #include "sampler/SampleComponent.h"
 
 #include <gtest/gtest.h>
@@ -316,4 +317,70 @@ TEST_F (SamplesNeverLostGuiTest, ImportedSamplesComeBackWithTheCardAcrossRestart
     slotsNameTheCard (*app, State::ready);
     for (int slot : { 0, 6 })
         EXPECT_TRUE (app->getMainWindow().getSamplerWindow().getTemporaryFile (slot).hasIdenticalContentTo (cardFile (slot)));
+}
+
+TEST_F (SamplesNeverLostGuiTest, AnExportOverTheCardsOwnFilesLeavesEverySoundAsItWasAcrossExportsAndUndo)
+{
+    // Card A, made from three sources and imported back: the slots read the card's own files.
+    openWindow();
+    for (int slot : { 0, 1, 2 })
+        fill (*current, slot, 0.5f + 0.1f * (float) slot);
+    ASSERT_EQ (exportToCard(), said (UserMessage::exportingCompleted));
+    ASSERT_EQ (messagesOf ([this] { window->importFromCard(); }), said (UserMessage::importingCompleted));
+    ASSERT_EQ (getSlotPath (samplerSlot (*current, 0)), cardFile (0).getFullPathName());
+    const auto trimmedLength = samplerSlot (*current, 1).length - 4800;
+
+    // As the user edits: slot 1's START 100 ms on, slot 0's sound copied into slot 2 (a Ctrl-drop of
+    // its tile), slot 0 at -2 dB in its editor, then an effect edit (whose undo entries share the
+    // slots of the one before).
+    auto& sampler = window->getSamplerWindow();
+    ASSERT_TRUE (sampler.openSampleEditor (1));
+    for (int step = 0; step < 10; ++step)
+        sampler.getEditor()->buttonClicked (&sampler.getEditor()->getStartPlusButton());
+    sampler.buttonClicked (&sampler.getEditor()->getOkButton());
+    sampler.dropTile (0, 2, true);
+    ASSERT_TRUE (sampler.openSampleEditor (0));
+    sampler.getEditor()->getGainKnob().setValue (98.0, juce::sendNotificationSync);
+    sampler.buttonClicked (&sampler.getEditor()->getOkButton());
+    current->isolateLock = 1;
+    ASSERT_TRUE (window->commitSettingsChange());
+    const auto undoEntries = window->getUndoHistory().getNumEntries();
+
+    // Written back to the same card, each slot reads its own new file, whole and at 0 dB, without an
+    // edit to undo: slot 0 carries -2 dB once (a = m + 98 (1 - m) / 128, m = 10^-0.9), slot 1 its
+    // trim, slot 2 slot 0's sound from before the gain.
+    ASSERT_EQ (exportToCard(), said (UserMessage::exportingCompleted));
+    const float heard[] = { 0.5f * (0.12589f + 98.0f * (1.0f - 0.12589f) / 128.0f), 0.6f, 0.5f };
+    EXPECT_EQ (window->getUndoHistory().getNumEntries(), undoEntries);
+    EXPECT_FALSE (window->isDocumentModified());
+    EXPECT_FALSE (samplerSlotsDiffer (*current, *lastSent)) << "the next edit would carry the old records";
+    EXPECT_EQ (samplerSlot (*current, 1).length, trimmedLength);
+
+    std::map<int, juce::MemoryBlock> written;
+    for (int slot : { 0, 1, 2 })
+    {
+        const auto& record = samplerSlot (*current, slot);
+        EXPECT_EQ (getSlotPath (record), cardFile (slot).getFullPathName()) << slot;
+        EXPECT_TRUE (record.start == 0 && record.end == record.length && record.gainIndex == 128) << slot;
+        written[slot] = bytesOf (cardFile (slot));
+    }
+
+    // Then, each followed by a rebuild and an export: undo of the effect edit and of the gain edit and
+    // redo of both; the two undos; the two redos; nothing. Every card file stays byte for byte as
+    // the first export wrote it, and every slot plays the level it had after that export.
+    const auto undoTwice = [this] { window->undo(); window->undo(); };
+    const auto redoTwice = [this] { window->redo(); window->redo(); };
+
+    for (const auto& step : std::vector<std::function<void()>> { [&] { undoTwice(); redoTwice(); }, undoTwice, redoTwice, [] {} })
+    {
+        step();
+        window->prepareSamplerFiles();
+        ASSERT_EQ (exportToCard(), said (UserMessage::exportingCompleted));
+
+        for (int slot : { 0, 1, 2 })
+        {
+            EXPECT_TRUE (bytesOf (cardFile (slot)) == written[slot]) << "slot " << slot;
+            EXPECT_NEAR (peakOf (sampler.getTemporaryFile (slot)), heard[slot], 1.0e-3f) << "slot " << slot;
+        }
+    }
 }

@@ -17,9 +17,10 @@ struct FakeVolume : CardVolume
 {
     std::optional<int64_t> free = int64_t (1) << 40;
     int flushes = 0;
+    bool flushWorks = true;
 
     std::optional<int64_t> freeBytes (const juce::File&) override { return free; }
-    bool flush (const juce::File&) override { ++flushes; return true; }
+    bool flush (const juce::File&) override { ++flushes; return flushWorks; }
 };
 
 std::string contentOf (const juce::File& file)
@@ -94,6 +95,7 @@ TEST_F (CardTransferTest, ExportWritesTheUnitsLayoutAndKeepsOnlyCopiesItCanRepla
     EXPECT_EQ (result.message, UserMessage::sampleCopiesKept);
     EXPECT_TRUE (result.documentWritten && ! result.samplesWritten);
     EXPECT_EQ (volume.flushes, 1);
+    EXPECT_EQ (result.sampleFilesReplaced, std::bitset<numUnitSlots> ((1 << 0) | (1 << 5) | (1 << 9)));
 
     const auto text = CardTransfer::documentFileFor (card).loadFileAsString();
     EXPECT_TRUE (text.startsWith ("<?xml"));                   // UTF-8 without a byte-order mark
@@ -118,6 +120,12 @@ TEST_F (CardTransferTest, ExportWritesTheUnitsLayoutAndKeepsOnlyCopiesItCanRepla
     EXPECT_TRUE (second.samplesWritten && ! second.message.has_value());
     EXPECT_TRUE (std::is_sorted (progress.begin(), progress.end()));
     EXPECT_EQ (progress.back(), 1.0);
+
+    // A flush that fails still tells which files were written over: they may hold the new samples.
+    volume.flushWorks = false;
+    const auto unflushed = transfer().exportToCard (*document, preparedFiles);
+    EXPECT_EQ (unflushed.message, UserMessage::noCardLoaded);
+    EXPECT_EQ (unflushed.sampleFilesReplaced, std::bitset<numUnitSlots> ((1 << 0) | (1 << 3) | (1 << 5)));
 }
 
 TEST_F (CardTransferTest, FreeSpaceIsCountedInWholeClustersAndAllOrNothingIsWritten)
@@ -176,6 +184,7 @@ TEST_F (CardTransferTest, CancelStopsBetweenFilesAndAFailingWriteLeavesEveryFile
     EXPECT_EQ (volume.flushes, 1);
     EXPECT_EQ (contentOf (onCard (5)), contentOf (preparedFiles[5]));
     EXPECT_EQ (onCard (6).loadFileAsString(), "older sample 6");
+    EXPECT_EQ (cancelled.sampleFilesReplaced, std::bitset<numUnitSlots> (0x3f));
 
     // The medium refuses writes past 100 kB, in a child so the limit does not reach this process.
     shouldCancel = [] { return false; };
