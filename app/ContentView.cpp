@@ -6,3 +6,15 @@ ContentView::ContentView (juce::Component* contentComp)
 }
 
 ContentView::~ContentView() = default;
+
+void ContentView::focusGained (FocusChangeType)
+{
+    if (onFocusEntered != nullptr)
+        onFocusEntered();
+}
+
+void ContentView::focusOfChildComponentChanged (FocusChangeType)
+{
+    if (hasKeyboardFocus (true) && onFocusEntered != nullptr)
+        onFocusEntered();
+}

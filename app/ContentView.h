@@ -10,6 +10,12 @@ public:
     explicit ContentView (juce::Component* contentComp);
     ~ContentView() override;
 
+    /** Called when the keyboard focus comes to the view or into the effect panel it shows. */
+    std::function<void()> onFocusEntered;
+
+    void focusGained (FocusChangeType) override;
+    void focusOfChildComponentChanged (FocusChangeType) override;
+
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ContentView)
 };

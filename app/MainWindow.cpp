@@ -59,6 +59,7 @@ MainWindow::MainWindow (DeviceSettings& currentDocument, DeviceSettings& lastSen
     contentComp = comp.get();
     auto view = std::make_unique<ContentView> (comp.release());
     contentView = view.get();
+    contentView->onFocusEntered = [this] { keepKeysOnOpenPanel(); };
     mainView = new MainView (*this, std::move (view), std::move (menu));
 
     commandManager.registerAllCommandsForTarget (mainView);
@@ -209,6 +210,11 @@ void MainWindow::broughtToFront()
     WindowStacking::raiseWithBelow (*top, order);
 }
 
+void MainWindow::focusGained (FocusChangeType)
+{
+    keepKeysOnOpenPanel();
+}
+
 void MainWindow::closeButtonPressed()
 {
     if (auto* application = juce::JUCEApplication::getInstance())
@@ -282,6 +288,14 @@ bool MainWindow::effectPanelHasTheKeyboard (juce::Component* focused) const
 void MainWindow::closeMenus()
 {
     overlayPanels.closeAll();
+}
+
+void MainWindow::keepKeysOnOpenPanel()
+{
+    // A menu of the menu bar takes the system's focus while it is up. When the window gets it back,
+    // the framework hands the keys to the window or to the control that held them before the menu
+    // opened, even when the panel the menu's command opened has taken them meanwhile.
+    overlayPanels.focusOpenPanel();
 }
 
 juce::Component* MainWindow::getOpenPanel (PanelKind kind) const noexcept

@@ -68,6 +68,7 @@ public:
     void minimisationStateChanged (bool isNowMinimised) override;
     void resized() override;
     void broughtToFront() override;
+    void focusGained (FocusChangeType cause) override;
     void closeButtonPressed() override;
     void maximiseButtonPressed() override;
     void buttonClicked (juce::Button* button) override;
@@ -83,6 +84,10 @@ public:
 
     /** Closes every open overlay panel. */
     void closeMenus() override;
+
+    /** An open overlay panel's controls hold the keys: when the window, the content view or the
+        effect panel is given them while one shows, the panel takes them back. */
+    void keepKeysOnOpenPanel();
     juce::Component* getOpenPanel (PanelKind kind) const noexcept;
 
     /** Shows a text in the current language in a modal alert and waits for the user: 0 for OK,

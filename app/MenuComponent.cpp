@@ -252,6 +252,20 @@ void MenuComponent::focusFirstCheckBox()
         checkBox1->grabKeyboardFocus();
 }
 
+void MenuComponent::focusLastFocusedControl()
+{
+    if (auto* control = lastFocusedControl.getComponent(); control != nullptr && control->isShowing()
+                                                           && control->isEnabled())
+        control->grabKeyboardFocus();
+    else
+        focusFirstCheckBox();
+}
+
+void MenuComponent::panelControlFocused (juce::Component& control)
+{
+    lastFocusedControl = &control;
+}
+
 MenuCheckBox* MenuComponent::getCheckBox (int number) const noexcept
 {
     switch (number)

@@ -64,6 +64,7 @@ public:
     PanelValues getValues() const override;
 
     void focusFirstCheckBox() override;
+    void focusLastFocusedControl() override;
 
     //==============================================================================
     MenuComponentButton& getOkButton() noexcept         { return okButton; }
@@ -83,6 +84,7 @@ public:
     void paint (juce::Graphics&) override;
     bool keyPressed (const juce::KeyPress&) override;
     bool panelKeyPressed (const juce::KeyPress&) override;
+    void panelControlFocused (juce::Component& control) override;
     void comboBoxChanged (juce::ComboBox*) override;
 
 private:
@@ -102,6 +104,7 @@ private:
     MenuComponentButton okButton, cancelButton;
     std::unique_ptr<MenuCheckBox> checkBox1, checkBox2, checkBox3;
     std::unique_ptr<MenuComboBox> combo1, combo2;
+    juce::Component::SafePointer<juce::Component> lastFocusedControl;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MenuComponent)
 };

@@ -17,4 +17,8 @@ public:
 
     /** Gives the keyboard focus to check box 1, as every panel does when it opens. */
     virtual void focusFirstCheckBox() = 0;
+
+    /** Gives the keyboard focus back to the control of the panel that held it last (check box 1 when
+        none can take it). */
+    virtual void focusLastFocusedControl()      { focusFirstCheckBox(); }
 };

@@ -38,6 +38,13 @@ void OverlayPanels::closeAll()
     }
 }
 
+void OverlayPanels::focusOpenPanel()
+{
+    for (auto& panel : panels)
+        if (panel != nullptr && panel->isShowing() && ! panel->hasKeyboardFocus (true))
+            panel->focusLastFocusedControl();
+}
+
 OverlayPanel* OverlayPanels::get (PanelKind kind) const noexcept
 {
     const auto index = (size_t) kind;

@@ -40,6 +40,10 @@ public:
     /** Closes and deletes every open panel. */
     void closeAll();
 
+    /** Gives the keyboard focus back to the control of the panel that shows that held it last,
+        unless one of the panel's controls holds it. */
+    void focusOpenPanel();
+
     /** The open panel of that kind, or null. */
     OverlayPanel* get (PanelKind kind) const noexcept;
     bool isAnyOpen() const noexcept;

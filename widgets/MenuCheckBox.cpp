@@ -63,3 +63,9 @@ void MenuCheckBox::mouseMove (const juce::MouseEvent& e)
     WidgetFocus::followMouse (*this, e);
     CustomImageButton::mouseMove (e);
 }
+
+void MenuCheckBox::focusGained (FocusChangeType cause)
+{
+    PanelKeyTarget::noteFocused (*this);
+    CustomImageButton::focusGained (cause);
+}

@@ -27,6 +27,7 @@ public:
 
     bool keyPressed (const juce::KeyPress&) override;
     void mouseMove (const juce::MouseEvent&) override;
+    void focusGained (FocusChangeType) override;
 
 private:
     juce::Image tickedNormal, tickedFocused, tickedDown, tickedDisabled;

@@ -49,3 +49,9 @@ void MenuComboBox::mouseMove (const juce::MouseEvent& e)
     WidgetFocus::followMouse (*this, e);
     juce::ComboBox::mouseMove (e);
 }
+
+void MenuComboBox::focusGained (FocusChangeType cause)
+{
+    PanelKeyTarget::noteFocused (*this);
+    juce::ComboBox::focusGained (cause);
+}

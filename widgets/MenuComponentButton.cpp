@@ -66,3 +66,9 @@ void MenuComponentButton::mouseMove (const juce::MouseEvent& e)
     WidgetFocus::followMouse (*this, e);
     CustomImageButton::mouseMove (e);
 }
+
+void MenuComponentButton::focusGained (FocusChangeType cause)
+{
+    PanelKeyTarget::noteFocused (*this);
+    CustomImageButton::focusGained (cause);
+}

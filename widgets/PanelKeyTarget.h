@@ -13,6 +13,16 @@ public:
     /** A key pressed while one of the panel's controls held the keyboard focus; true when used. */
     virtual bool panelKeyPressed (const juce::KeyPress& key) = 0;
 
+    /** One of the panel's controls took the keyboard focus. */
+    virtual void panelControlFocused (juce::Component&) {}
+
+    /** Tells the panel a control sits on, if any, that the control took the keyboard focus. */
+    static void noteFocused (juce::Component& control)
+    {
+        if (auto* panel = of (control))
+            panel->panelControlFocused (control);
+    }
+
     /** The panel a control sits on, or null. */
     static PanelKeyTarget* of (juce::Component& control)
     {

@@ -556,3 +556,45 @@ TEST_F (PanelsGuiTest, ExportFromThePanelRunsBehindItsProgressWindowAndFillsTheC
                std::vector<double> ({ 48000, 24000, 1, 12800 }));
     EXPECT_EQ (CardTransfer::sampleFileFor (card, 1, 2).getParentDirectory().getNumberOfChildFiles (juce::File::findFiles), 1);
 }
+
+TEST_F (PanelsGuiTest, APanelOpenedFromTheMenuBarTakesTheKeysAtOnce)
+{
+    // The menu's popup takes the system's focus while it is up: the panel its command opens must
+    // still have the keys, without the mouse passing over it first. Export and Settings are chosen
+    // with a click, Import with the popup's own keys.
+    struct Route { int menu, item; bool byKeys; PanelKind kind; const char* keys; int tickedBox; };
+    const Route routes[] = { { 1, 4, false, exportPanel, "Tab space", 2 },
+                             { 1, 3, true, importPanel, "space", 1 },
+                             { 0, 2, false, settingsPanel, "Tab Tab space", 3 } };
+
+    for (const auto& route : routes)
+    {
+        SCOPED_TRACE ((int) route.kind);
+        clickOn (*window->getMenuBarComponent()->getChildComponent (route.menu));
+
+        juce::Component* popup = nullptr;
+        ASSERT_TRUE (pumpUntil ([&]
+        {
+            popup = juce::ModalComponentManager::getInstance()->getModalComponent (0);
+            return popup != nullptr && popup->isShowing();
+        }, 3000));
+
+        if (route.byKeys)
+            type (juce::String::repeatedString ("Down ", route.item + 1) + "Return");
+        else
+            clickOn (*popup->getChildComponent (route.item));
+
+        ASSERT_TRUE (settlesOn (route.kind));
+        auto* open = panel (route.kind);
+        const bool wasTicked = open->getCheckBox (route.tickedBox)->getToggleState();
+
+        // Tab and Space reach the panel: the box they lead to changes.
+        type (route.keys);
+        EXPECT_TRUE (pumpUntil ([&] { return open->getCheckBox (route.tickedBox)->getToggleState() != wasTicked; }, 3000));
+        EXPECT_EQ (focused(), open->getCheckBox (route.tickedBox));
+
+        // Shift+Tab from the first box leads round to CANCEL; Return presses it, Escape would too.
+        type (route.kind == importPanel ? "shift+Tab Return" : "Escape");
+        EXPECT_TRUE (settlesOn (std::nullopt));
+    }
+}
