@@ -1,10 +1,10 @@
 #include "app/CustomAlertWindow.h"
 
 #include "app/ApplicationInfo.h"
-#include "app/WindowStacking.h"
 #include "widgets/CustomLookAndFeel.h"
 #include "widgets/LanguageTypefaces.h"
 #include "widgets/TypefaceResolver.h"
+#include "widgets/WindowStacking.h"
 
 namespace
 {

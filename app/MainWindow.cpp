@@ -13,11 +13,11 @@
 #include "app/MusicLibraryLauncher.h"
 #include "app/ProcessLauncher.h"
 #include "app/SyncCommand.h"
-#include "app/WindowStacking.h"
 #include "assets/SkinImages.h"
 #include "editor/BrowserPlacement.h"
 #include "widgets/CustomLookAndFeel.h"
 #include "widgets/WidgetFocus.h"
+#include "widgets/WindowStacking.h"
 
 namespace
 {
@@ -313,7 +313,7 @@ void MainWindow::showAlert (UserMessage message, AlertKind kind)
     showAlert (messageText (message), kind);
 }
 
-int MainWindow::showAlertText (const juce::String& message, AlertKind kind, int style)
+int MainWindow::showAlertText (const juce::String& message, AlertKind kind, int style, juce::Component* askingWindow)
 {
     // Nothing was answered when the program is told to stop meanwhile: a question counts as CANCEL.
     const int unanswered = kind == AlertKind::question ? -1 : 0;
@@ -335,6 +335,8 @@ int MainWindow::showAlertText (const juce::String& message, AlertKind kind, int 
     if (auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (getScreenBounds()))
         screenArea = display->userArea;
 
+    const juce::Component::SafePointer<juce::Component> askedFrom (askingWindow != nullptr ? askingWindow
+                                                                                           : windowHoldingTheKeys());
     WidgetFocus::attachPointerState (*alert, &pointer);
     openAlert = alert.get();
     alert->open (CustomAlertWindow::placeOver (getScreenBounds(), isUsingNativeTitleBar(), screenArea),
@@ -342,8 +344,23 @@ int MainWindow::showAlertText (const juce::String& message, AlertKind kind, int 
     alert->runModalLoop();
     openAlert = nullptr;
 
+    // A window manager raises the main window together with the alert, over the tool windows, and
+    // leaves it there: the window that asked comes back to the front, which puts the tool windows
+    // above the main window again.
+    if (auto* window = askedFrom.getComponent(); window != nullptr && window->isShowing())
+        window->toFront (true);
+
     // The alert goes once its loop has returned, not inside the click that answered it.
     return alert->isFinished() ? alert->getResult() : unanswered;
+}
+
+juce::Component* MainWindow::windowHoldingTheKeys()
+{
+    if (auto* focused = juce::Component::getCurrentlyFocusedComponent())
+        if (auto* window = focused->getTopLevelComponent(); window == &samplerWindow || window == &effectBrowser)
+            return window;
+
+    return this;
 }
 
 //==============================================================================

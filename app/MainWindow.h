@@ -97,8 +97,11 @@ public:
 
     /** Shows a text that is already in the current language (a filled-in message) the same way. An
         alert asked for while another is open waits until that one is answered: alerts come one at
-        a time. Load Default Settings asks with CustomAlertWindow::loadDefaultsStyle. */
-    int showAlertText (const juce::String& message, AlertKind kind, int style = CustomAlertWindow::messageStyle);
+        a time. Load Default Settings asks with CustomAlertWindow::loadDefaultsStyle. Once answered,
+        the window that asked comes back to the front, the tool windows above the main window; by
+        default that is the window of the program that holds the keyboard, else the main window. */
+    int showAlertText (const juce::String& message, AlertKind kind, int style = CustomAlertWindow::messageStyle,
+                       juce::Component* askingWindow = nullptr);
 
     /** The alert waiting for an answer, or null. */
     CustomAlertWindow* getOpenAlert() const noexcept { return openAlert; }
@@ -270,6 +273,8 @@ private:
     DocumentCommands documentCommands();
     CardCommands cardCommands();
     bool effectPanelHasTheKeyboard (juce::Component* focused) const;
+    /** The tool window that holds the keyboard, else this window. */
+    juce::Component* windowHoldingTheKeys();
 
     DeviceSettings& current;
     DeviceSettings& lastSent;

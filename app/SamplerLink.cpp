@@ -1,8 +1,9 @@
 #include "app/SamplerLink.h"
 
 #include "app/MainWindow.h"
-#include "app/WindowStacking.h"
+#include "app/MessageTexts.h"
 #include "editor/bindings/PanelNames.h"
+#include "widgets/WindowStacking.h"
 
 namespace
 {
@@ -34,7 +35,10 @@ void SamplerLink::setSamplerModified()
 
 void SamplerLink::showAlert (UserMessage message, AlertKind kind)
 {
-    window.showAlert (message, kind);
+    // The sampler window asks, even when the keyboard is elsewhere (a file dropped from another
+    // program): it comes back to the front once the alert is answered.
+    window.showAlertText (messageText (message)[window.getLanguage()], kind, CustomAlertWindow::messageStyle,
+                          &window.getSamplerWindow());
 }
 
 juce::File SamplerLink::chooseWavFile (const juce::File& initialLocation)

@@ -1,5 +1,7 @@
 #include "widgets/ToolWindow.h"
 
+#include "widgets/WindowStacking.h"
+
 ToolWindow::ToolWindow (const juce::String& title, int titleBarHeight)
     : juce::DocumentWindow (title, juce::Colour (230, 230, 230), juce::DocumentWindow::closeButton)
 {
@@ -43,10 +45,11 @@ void ToolWindow::closeButtonPressed()
             }
         }
 
+        // The framework's own request to put the main window behind would raise it above instead.
         if (nextInFront != nullptr)
         {
             nextInFront->toFront (true);
-            main->toBehind (nextInFront);
+            WindowStacking::raiseWithBelow (*nextInFront, { main });
         }
         else
         {
@@ -55,6 +58,21 @@ void ToolWindow::closeButtonPressed()
     }
 
     setVisible (false);
+}
+
+void ToolWindow::broughtToFront()
+{
+    if (! isVisible())
+        return;
+
+    juce::Array<juce::Component*> below;
+
+    for (auto& other : otherToolWindows)
+        if (other != nullptr && other->isVisible())
+            below.add (other.getComponent());
+
+    below.add (mainWindow.getComponent());
+    WindowStacking::raiseWithBelow (*this, below);
 }
 
 int ToolWindow::getDesktopWindowStyleFlags() const

@@ -7,8 +7,9 @@
     It has a close button only and stays off the task bar. It carries none of the program's commands
     itself: it forwards them to the command target its owner injects (the main window's), and it
     listens for the program's key mappings, so every shortcut works from it as from the main window.
-    Closing it hands the front to another tool window that shows, with the main window right behind
-    that one, or else to the main window.
+    It stays above the main window: brought to the front, it stacks the other tool windows that show
+    right behind it and the main window behind them. Closing it hands the front to another tool window
+    that shows, with the main window right behind that one, or else to the main window.
 */
 class ToolWindow : public juce::DocumentWindow,
                    public juce::ApplicationCommandTarget
@@ -18,8 +19,9 @@ public:
     ToolWindow (const juce::String& title, int titleBarHeight);
     ~ToolWindow() override;
 
-    /** The windows that closing this one brings forward: the main window, and the other tool windows
-        in the order they are preferred. Either may be left out. */
+    /** The main window, and the other tool windows in the order they are preferred: the order they
+        stack in behind this one, and in which closing this one brings them forward. Either may be
+        left out. */
     void setStacking (juce::Component* mainWindow, const juce::Array<juce::Component*>& otherToolWindows);
 
     /** Where the program's commands go; null leaves this window without commands. */
@@ -34,6 +36,7 @@ public:
 
     //==============================================================================
     void closeButtonPressed() override;
+    void broughtToFront() override;
     int getDesktopWindowStyleFlags() const override;
 
     juce::ApplicationCommandTarget* getNextCommandTarget() override;

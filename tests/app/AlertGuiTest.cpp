@@ -1,14 +1,17 @@
 // Alerts on a real desktop (Xvfb): answers by key and by mouse, modality, place and stacking, two
 // alerts in a row, and the question asked before quitting with unsaved edits.
 
+#include "app/CommandTable.h"
 #include "app/CustomAlertWindow.h"
 #include "app/MainWindow.h"
 #include "app/MessageTexts.h"
 #include "app/ProcessLauncher.h"
 #include "app/QZT7200ControlApplication.h"
+#include "sampler/SampleComponent.h"
 #include "AppGuiTestSupport.h"
 #include "ImageCompare.h"
 #include "JuceTestPrinters.h"
+#include "MessagePump.h"
 #include "TestEnums.h"
 #include "XWindowStack.h"
 
@@ -375,6 +378,96 @@ TEST_F (AlertGuiTest, TheAlertStaysAboveTheSamplerAndTheEffectBrowser)
     window->showAlert (loadingCompleted(), AlertKind::information);
     ASSERT_EQ (user.seen.size(), 1u);
     EXPECT_TRUE (user.seen[0].aboveEveryOtherWindow);
+}
+
+TEST_F (AlertGuiTest, AfterEachCloseAndEachOfTheSamplersAlertsTheToolWindowsStayAboveTheMainWindow)
+{
+    auto& sampler = window->getSamplerWindow();
+    auto& browser = window->getEffectBrowser();
+    const juce::TemporaryFile folder;
+    ASSERT_TRUE (folder.getFile().createDirectory());
+    const auto source = writeSampleSource (folder.getFile().getChildFile ("hit.wav"), 0.5f);
+    const auto broken = folder.getFile().getChildFile ("broken.wav");
+    ASSERT_TRUE (broken.replaceWithText ("RIFF and nothing else"));
+
+    // Apart on the screen, so each click lands on the window it is meant for.
+    sampler.setTopLeftPosition (400, 100);
+    browser.setTopLeftPosition (1090, 100);
+    sampler.createTemporaryFiles (true);
+    sampler.dropFiles (0, { source.getFullPathName() });
+    ASSERT_TRUE (window->performCommand (CommandTable::effectBrowser));
+
+    // True once the X server stacks these windows directly one over the other, bottom to top, the
+    // last one above every window.
+    const auto stackedUpwards = [] (std::initializer_list<juce::Component*> windows)
+    {
+        return pumpUntil ([&]
+        {
+            int below = -1;
+            for (auto* w : windows)
+            {
+                const auto index = xStackingIndex (w->getPeer()->getNativeHandle());
+                if (below >= 0 && index != below + 1)
+                    return false;
+                below = index;
+            }
+            return below == (int) xStackingOrder().size() - 1;
+        }, 3000);
+    };
+    // The pointer goes there and clicks once the program has seen it arrive. The X library may keep
+    // an arrival back until the next event comes in, as the small moves of a hand would bring it.
+    const auto clickOn = [] (juce::Component& c)
+    {
+        const auto at = c.getScreenBounds().getCentre();
+        for (int nudge = 0; nudge < 6 && ! c.isMouseOver (true); ++nudge)
+        {
+            EXPECT_TRUE (runXdotool ({ "mousemove", juce::String (at.x + nudge % 2), juce::String (at.y) }, 0));
+            pumpUntil ([&] { return c.isMouseOver (true); }, 500);
+        }
+        EXPECT_TRUE (c.isMouseOver (true)) << c.getName();
+        EXPECT_TRUE (runXdotool ({ "click", "1", "mousemove_relative", "1", "0" }));
+    };
+
+    // Shown by its command, the browser comes up over the sampler and the main window.
+    EXPECT_TRUE (stackedUpwards ({ window.get(), &sampler, &browser }));
+
+    // Each alert of the sampler: a window manager raises the main window together with the alert,
+    // over the tool windows, without telling the program. Once the alert is answered (Return, typed),
+    // the tool windows are above the main window again.
+    std::unique_ptr<juce::ChildProcess> typing;
+    AlertUser user ({});
+    user.onSeen = [&] (CustomAlertWindow& alert)
+    {
+        xRestack ({ alert.getPeer()->getNativeHandle(), window->getPeer()->getNativeHandle() });
+        typing = std::make_unique<juce::ChildProcess>();
+        typing->start ("xdotool sleep 0.2 key Return");
+    };
+
+    // Play with no audio output to play on.
+    window->openSampleEditor (0);
+    ASSERT_NE (sampler.getEditor(), nullptr);
+    clickOn (sampler.getEditor()->getPlayButton());
+    ASSERT_TRUE (pumpUntil ([&] { return user.seen.size() == 1 && window->getOpenAlert() == nullptr; }, 5000));
+    EXPECT_EQ (user.seen[0].message, messageText (UserMessage::noAudioOutput)[UiLanguage::english]);
+    EXPECT_TRUE (stackedUpwards ({ window.get(), &sampler, &browser }));
+
+    // A dropped file that is no sample the unit can take.
+    window->removeSampleEditor();
+    sampler.dropFiles (1, { broken.getFullPathName() });
+    ASSERT_TRUE (pumpUntil ([&] { return user.seen.size() == 2 && window->getOpenAlert() == nullptr; }, 5000));
+    EXPECT_EQ (user.seen[1].message, messageText (UserMessage::unsupportedWav)[UiLanguage::english]);
+    EXPECT_TRUE (stackedUpwards ({ window.get(), &sampler, &browser }));
+
+    // Closing one tool window puts the main window right behind the other one, not over it.
+    clickOn (*browser.getCloseButton());
+    EXPECT_FALSE (browser.isVisible());
+    EXPECT_TRUE (stackedUpwards ({ window.get(), &sampler }));
+
+    ASSERT_TRUE (window->performCommand (CommandTable::effectBrowser));
+    EXPECT_TRUE (stackedUpwards ({ window.get(), &sampler, &browser }));
+    clickOn (*sampler.getCloseButton());
+    EXPECT_FALSE (sampler.isVisible());
+    EXPECT_TRUE (stackedUpwards ({ window.get(), &browser }));
 }
 
 TEST_F (AlertGuiTest, TwoAlertsInARowShowOneAfterTheOther)

@@ -1,4 +1,5 @@
 #include "JuceTestPrinters.h"
+#include "XWindowStack.h"
 #include "widgets/ToolWindow.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,21 @@ struct ToolWindowGuiTest : ::testing::Test
         sampler.setTopLeftPosition (600, 300);
     }
 
+    /** Where the X server stacks the main window, the sampler and the browser: 0 is the bottom. */
+    std::vector<int> stack()
+    {
+        return { xStackingIndex (mainWindow.getPeer()->getNativeHandle()), xStackingIndex (sampler.getPeer()->getNativeHandle()),
+                 xStackingIndex (browser.getPeer()->getNativeHandle()) };
+    }
+
+    /** The windows stand directly one over the other, bottom to top, the last one above every window. */
+    static void expectStackedUpwards (const std::vector<int>& order)
+    {
+        EXPECT_EQ (order.back(), (int) xStackingOrder().size() - 1);
+        for (size_t i = 1; i < order.size(); ++i)
+            EXPECT_EQ (order[i - 1], order[i] - 1) << "window " << i;
+    }
+
     /** A key pressed while the given component holds the keyboard focus, as the window system delivers it. */
     bool pressWithFocusOn (juce::Component& focused, const juce::KeyPress& key)
     {
@@ -116,7 +132,7 @@ TEST_F (ToolWindowGuiTest, KeysAndCommandsInTheWindowReachTheInjectedTarget)
     EXPECT_FALSE (pressWithFocusOn (browser.inner, juce::KeyPress ('q')));
 }
 
-TEST_F (ToolWindowGuiTest, ClosingHandsTheFrontToAnotherToolWindowElseToTheMainWindow)
+TEST_F (ToolWindowGuiTest, ToolWindowsStayAboveTheMainWindowAndClosingOneHandsTheFrontOn)
 {
     browser.setStacking (&mainWindow, { &sampler });
     sampler.setStacking (&mainWindow, { &browser });
@@ -126,12 +142,28 @@ TEST_F (ToolWindowGuiTest, ClosingHandsTheFrontToAnotherToolWindowElseToTheMainW
     sampler.setVisible (true);
     pumpMessages (50);
 
-    browser.grabKeyboardFocus();
+    // Brought to the front over the main window, a tool window takes the other one that shows right
+    // behind it and the main window behind that.
+    xRaise (mainWindow.getPeer()->getNativeHandle());
+    browser.toFront (true);
+    expectStackedUpwards (stack());
+
     browser.closeButtonPressed();
     pumpMessages (30);
     EXPECT_FALSE (browser.isVisible());
     EXPECT_TRUE (sampler.isVisible());
     EXPECT_TRUE (sampler.hasKeyboardFocus (true));
+    expectStackedUpwards ({ stack()[0], stack()[1] });
+
+    // The other way round: the browser comes forward with the main window right behind it.
+    browser.setVisible (true);
+    browser.toFront (true);
+    sampler.closeButtonPressed();
+    pumpMessages (30);
+    EXPECT_TRUE (browser.hasKeyboardFocus (true));
+    expectStackedUpwards ({ stack()[0], stack()[2] });
+    browser.setVisible (false);
+    sampler.setVisible (true);
 
     // The last tool window closed gives the front back to the main window.
     sampler.closeButtonPressed();

@@ -32,6 +32,20 @@ int xStackingIndex (const void* nativeWindowHandle)
     return found == order.end() ? -1 : (int) (found - order.begin());
 }
 
+void xRestack (const std::vector<const void*>& fromTop)
+{
+    if (auto* display = XOpenDisplay (nullptr))
+    {
+        std::vector<::Window> windows;
+        for (auto* handle : fromTop)
+            windows.push_back ((::Window) handle);
+
+        XRestackWindows (display, windows.data(), (int) windows.size());
+        XSync (display, False);
+        XCloseDisplay (display);
+    }
+}
+
 void xRaise (const void* nativeWindowHandle)
 {
     if (auto* display = XOpenDisplay (nullptr))

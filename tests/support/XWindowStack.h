@@ -12,3 +12,7 @@ int xStackingIndex (const void* nativeWindowHandle);
 
 /** Raises a window to the top as a window manager would when the user clicks it. */
 void xRaise (const void* nativeWindowHandle);
+
+/** Stacks the windows directly one under the other, the first where it stands, as a window manager
+    does behind the program's back (the program is not told). */
+void xRestack (const std::vector<const void*>& nativeWindowHandlesFromTop);

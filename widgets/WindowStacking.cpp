@@ -1,4 +1,4 @@
-#include "app/WindowStacking.h"
+#include "widgets/WindowStacking.h"
 
 #include <vector>
 

@@ -6,8 +6,8 @@
 
     The framework's Linux windows come to the front only by asking a window manager to activate
     them, which does nothing where none runs, and its request to put one window behind another
-    stacks the two the other way round. Alerts must stay above the tool windows whatever the
-    desktop, so they order themselves here.
+    stacks the two the other way round. The tool windows must stay above the main window, and alerts
+    above them all, whatever the desktop, so they order themselves here.
 */
 struct WindowStacking
 {
