@@ -431,12 +431,14 @@ bool PanelKeyboard::openEffectKey (juce::Component& button, const juce::KeyPress
         return true;
     }
 
-    // Down and Up enter as Right and Left do: left to the main window, they would walk on to
-    // another section while this one stays open.
-    if (! isNextKey (nav) && ! isPreviousKey (nav))
+    // Only Right, Tab, Left and Shift+Tab enter the effect's controls; Up and Down go on as on any
+    // other control.
+    const bool next = nav == NavigationKey::right || nav == NavigationKey::tab;
+
+    if (! next && nav != NavigationKey::left && nav != NavigationKey::shiftTab)
         return false;
 
-    const auto direction = isNextKey (nav) ? Direction::next : Direction::previous;
+    const auto direction = next ? Direction::next : Direction::previous;
     const auto open = overlay ? KN::OpenButton::padOverlay
                               : section == 1 ? KN::OpenButton::scene
                               : section == 2 ? KN::OpenButton::release

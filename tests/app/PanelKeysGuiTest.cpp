@@ -340,3 +340,50 @@ TEST_F (PanelKeysGuiTest, TheSamplerWindowShowsItsOwnPathAndPutsThePanelsBack)
     EXPECT_TRUE (line.saveSteps() == panelPath);
     EXPECT_EQ (stepText (2), "BPF ECHO");
 }
+
+TEST_F (PanelKeysGuiTest, UpAndDownOnAnOpenEffectsSectionButtonOrPositionOverlayGoOnToTheWindow)
+{
+    // An open effect whose section button (where the mouse came to rest on the section) or X-PAD's
+    // position overlay holds the keys. The panel takes Back, Right, Tab, Left and Shift+Tab there;
+    // Up and Down go on to the window, which walks on from the open section as Down and Up do on
+    // the first level: to the next or previous section, or on the overlay to its first or last
+    // position target (the last two numbers of each case).
+    struct Case { int section, effect, down, up; };
+    const Case cases[] = { { 1, 0, 2, 0 }, { 2, 1, 3, 1 }, { 3, 2, 0, 2 }, { 3, 4, 0, 4 } };
+    const char* const sectionNames[] = { "ISOLATE FX", "SCENE FX", "RELEASE FX", "X-PAD FX" };
+    auto& targets = body().getXPad().padDropTargets;
+
+    for (const auto& c : cases)
+    {
+        for (const bool down : { true, false })
+        {
+            SCOPED_TRACE (juce::String (c.section) + "/" + juce::String (c.effect) + (down ? " Down" : " Up"));
+            openEffect (c.section, c.effect);
+            const bool overlay = c.section == 3 && c.effect == 4;
+            juce::Component* holder = overlay ? (juce::Component*) body().getXPad().padPanel
+                                              : body().getSectionButton (static_cast<PanelSection> (c.section));
+            holder->grabKeyboardFocus();
+            ASSERT_TRUE (pumpUntil ([&] { return focused() == holder; }, 2000));
+            ASSERT_EQ (body().getLevel(), 3);
+
+            const juce::KeyPress key (down ? juce::KeyPress::downKey : juce::KeyPress::upKey);
+            EXPECT_FALSE (body().keyPressed (key, holder)) << "not the panel's key here";
+            ASSERT_EQ (focused(), holder);
+
+            press (down ? "Down" : "Up");
+            const auto to = down ? c.down : c.up;
+
+            if (overlay)
+            {
+                EXPECT_EQ (focused(), targets[(size_t) to]);
+                EXPECT_EQ (body().getLevel(), 3);
+            }
+            else
+            {
+                EXPECT_EQ (body().getLevel(), 1);
+                EXPECT_EQ (stepText (1), sectionNames[to]);
+                EXPECT_TRUE (body().getSectionButton (static_cast<PanelSection> (to))->isSelected());
+            }
+        }
+    }
+}
