@@ -75,6 +75,16 @@ TEST_F (EffectTreeTest, SelectsTheMirrorItemAtEachLevel)
     EXPECT_TRUE (tree.selectItem (3, "REVERB UP"));
     EXPECT_EQ (selected()->getIndexInParent(), 4);
 
+    // Folded by the user, the model opens again for a section and a section for its effect.
+    tree.getRootItem().setOpen (false);
+    itemAt ({ "RELEASE FX" }).setOpen (false);
+    EXPECT_TRUE (tree.selectItem (2, "RELEASE FX"));
+    EXPECT_TRUE (tree.getRootItem().isOpen());
+    EXPECT_FALSE (itemAt ({ "RELEASE FX" }).isOpen()) << "the section's own level leaves it folded";
+    EXPECT_TRUE (tree.selectItem (3, "BACK SPIN"));
+    EXPECT_EQ (selectedPath(), "QZT-7200/RELEASE FX/BACK SPIN");
+    EXPECT_TRUE (itemAt ({ "RELEASE FX" }).isOpen());
+
     // Level 4 opens the section and SAMPLER on the way to the slot.
     itemAt ({ "X-PAD FX" }).setOpen (false);
     EXPECT_TRUE (tree.selectItem (2, "X-PAD FX"));

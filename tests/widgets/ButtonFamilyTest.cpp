@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace widgettest;
 using Call = FakePanelHost::Call;
 
@@ -172,6 +174,54 @@ TEST_F (FamilyTest, HoveringAnEffectButtonMakesItTheSectionsCurrentEffect)
     section.setHover (true);
     buttons[0]->mouseExit (mouseAt (*buttons[0], { 200, 200 }));
     EXPECT_TRUE (section.isHover());
+}
+
+TEST (EffectButtonCaptions, ReleaseAndXPadCaptionsTakeTheirColourFromMarkLightStateAndEnabling)
+{
+    // The Release buttons draw on the skin's toggle pictures: blank here, so the caption alone shows.
+    std::vector<std::unique_ptr<SkinImages::ScopedOverride>> blank;
+    for (int i = 0; i < 7; ++i)
+        blank.push_back (std::make_unique<SkinImages::ScopedOverride> (SkinImageSets::toggleButton[static_cast<SkinToggleState> (i)],
+                                                                       juce::Image (juce::Image::ARGB, 108, 34, true)));
+
+    struct Case { bool xpad, marked, lit, on, enabled; juce::uint32 caption; };
+    const Case cases[] = {
+        // Release: amber when marked, lit or not idle, else grey; dark blue when disabled.
+        { false, true, false, false, true, 0xfffdc641 },   { false, false, true, false, true, 0xfffdc641 },
+        { false, false, false, false, true, 0xff787878 },  { false, true, false, false, false, 0xff2f366b },
+        { false, false, false, false, false, 0xff2f366b },
+        // X-PAD: marked, dark on the pad's light face; plain, light.
+        { true, true, false, false, true, 0xff08080c },    { true, true, true, false, true, 0xff101000 },
+        { true, true, false, true, true, 0xff101000 },     { true, true, false, false, false, 0xff303868 },
+        { true, false, false, false, true, 0xffc0c0c0 },   { true, false, true, false, true, 0xffd0d000 },
+        { true, false, false, true, true, 0xffd0d000 },    { true, false, false, false, false, 0xff303868 },
+    };
+
+    for (const auto& c : cases)
+    {
+        ReleaseMenuButton release ("ECHO");
+        XPadMenuButton xpad ("X-PAD");
+        release.setMarked (c.marked);
+        xpad.setMarked (c.marked);
+        Step2MenuButton& button = c.xpad ? static_cast<Step2MenuButton&> (xpad) : release;
+        button.setButtonText ("WWWWWW");
+        button.setSize (108, 34);
+        button.setLit (c.lit);
+        button.setToggleState (c.on, juce::dontSendNotification);
+        button.setEnabled (c.enabled);
+
+        // Inside the glyphs every pixel is the caption's colour.
+        const auto image = button.createComponentSnapshot (button.getLocalBounds(), true, 1.0f);
+        std::set<juce::uint32> solid;
+        for (int y = 0; y < 34; ++y)
+            for (int x = 0; x < 108; ++x)
+                if (const auto p = image.getPixelAt (x, y); p.getAlpha() == 255)
+                    solid.insert (p.getARGB());
+
+        EXPECT_EQ (solid, std::set<juce::uint32> { c.caption })
+            << (c.xpad ? "X-PAD" : "Release") << " marked " << c.marked << " lit " << c.lit << " on " << c.on
+            << " enabled " << c.enabled;
+    }
 }
 
 TEST (XPadPadTest, TheBeatIndexSetterIsBoundsChecked)

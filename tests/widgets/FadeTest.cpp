@@ -184,6 +184,29 @@ TEST_F (FadeTest, HoverExpandsWhenNoSectionIsOpenAndWaitsWhileAnotherIs)
     EXPECT_TRUE (host.keyboardMode);
 }
 
+TEST_F (FadeTest, ADimmedSectionUnderTheMouseStillFadesOutAndHides)
+{
+    // The mouse rests on this section while another one is open.
+    AnimImageButton other ("X-PAD FX");
+    host.openSectionButton = &other;
+    steps().fadeIn();
+    tick (section.getFade(), 10);
+    section.setState (juce::Button::buttonOver);
+    tick (section.getFade(), 10);
+    EXPECT_EQ (section.getFadeAlpha(), 1.0f) << "not dimmed, the mouse keeps it";
+
+    // Dimmed by the panel, it fades out under the mouse all the same, and hides once faded.
+    section.setDimmed (true);
+    section.buttonStateChanged();
+    tick (section.getFade(), 9);
+    EXPECT_NEAR (shown.getAlpha(), 0.1f, 0.003f);
+    EXPECT_TRUE (section.isVisible());
+    tick (section.getFade(), 1);
+    EXPECT_EQ (section.getFadeAlpha(), 0.0f);
+    EXPECT_FALSE (shown.isVisible());
+    EXPECT_FALSE (section.isVisible());
+}
+
 TEST (SectionHitTest, AlphaOfTheStateImageWhereTheArtworkIsDrawn)
 {
     FakePanelHost host;
