@@ -1,4 +1,5 @@
 #include "SamplerFilesFixture.h"
+#include "RampWav.h"
 #include "sampler/files/SampleWavInfo.h"
 
 #include <atomic>
@@ -73,6 +74,28 @@ TEST_F (SamplerTemporaryFilesTest, OnlyWhatShapesTheFileRebuildsIt)
     EXPECT_EQ (undone.slots[0], Outcome::built);
     EXPECT_EQ (undone.slots[4], Outcome::unchanged);
     EXPECT_EQ (filesInTmpDir(), 3);
+}
+
+TEST_F (SamplerTemporaryFilesTest, TheRangeIsTakenInWholeMillisecondsOfTheSourceRate)
+{
+    // A 44.1 kHz ramp: each written sample tells which source sample it came from.
+    const auto src = sources.getChildFile ("ramp.wav");
+    ASSERT_TRUE (rampwav::write (src, 44100.0, 88200));
+    fill (0, src);
+    auto& record = samplerSlot (*document, 0);
+    record.start = 22073;       // 500.52 ms: 501 ms
+    record.end = 66170;         // 1500.45 ms: 1500 ms
+
+    ASSERT_EQ (run().slots[0], Outcome::built);
+    EXPECT_EQ (record.start, 22073) << "the record keeps its frames";
+    EXPECT_EQ (record.end, 66170);
+
+    // 999 ms at 48 kHz, from source sample 501 ms x 44.1 = 22094 on, at the source's speed (looked
+    // at once the resampler's filter has settled).
+    const auto out = readWav (files->getTemporaryFile (0));
+    ASSERT_EQ (out.getNumSamples(), 999 * 48);
+    for (int k : { 100, 20000, 47000 })
+        EXPECT_NEAR (rampwav::sourceIndex (out.getSample (0, k)), 22094.0 + k * 44100.0 / 48000.0, 1.0) << k;
 }
 
 TEST_F (SamplerTemporaryFilesTest, CancelStopsWithinAFileAndLeavesNone)

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <cstring>
+#include <tuple>
 
 using namespace wavtest;
 
@@ -82,6 +83,44 @@ TEST (SlotEditorModel, CouplingFollowsTheFixState)
     held.typeBeats ("500");
     EXPECT_EQ (held.getEndMs(), 30000.0);
     EXPECT_DOUBLE_EQ (held.getBeats(), 60.0);
+}
+
+TEST (SlotEditorModel, CouplingWorksFromWhereStartStands)
+{
+    // Tempo held at 120.00 (half-second beats), START at 1.5 s: typed beats put END that many beats
+    // after START, or at the end of the source, whose range then sets the beats.
+    SlotEditorModel held (slotRecord (30, 12000, SlotFixState::tempo), 0, 0);
+    held.typeStart ("1.5");
+    const std::tuple<const char*, double, double> typed[] = { { "2", 2500.0, 2.0 }, { "3.5", 3250.0, 3.5 },
+                                                              { "100", 30000.0, 57.0 } };
+    for (auto [text, end, beats] : typed)
+    {
+        held.typeBeats (text);
+        EXPECT_EQ (held.getStartMs(), 1500.0) << text;
+        EXPECT_DOUBLE_EQ (held.getEndMs(), end) << text;
+        EXPECT_DOUBLE_EQ (held.getBeats(), beats) << text;
+    }
+
+    // Four beats held over 20..26 s (40.00 BPM). A START that would need a tempo outside 40.00..999.99
+    // goes back to four beats at the limit before END; within the limits the tempo follows it.
+    SlotEditorModel beats (slotRecord (30), 0, 0);
+    beats.typeStart ("20");
+    beats.typeEnd ("26");
+    beats.typeBeats ("4");
+    ASSERT_EQ (beats.getFixState(), SlotFixState::beats);
+    ASSERT_EQ (beats.getTempo(), 4000);
+
+    const std::tuple<double, double, int> moves[] = { { 1000.0, 20000.0, 4000 },          // 9.60 BPM: 4 x 1.5 s
+                                                      { 23000.0, 23000.0, 8000 },
+                                                      { 25950.0, 25759.9976, 99999 } };   // 4 x 60.0006 ms
+    for (auto [moved, start, tempo] : moves)
+    {
+        beats.setStart (moved);
+        EXPECT_NEAR (beats.getStartMs(), start, 1e-3) << moved;
+        EXPECT_EQ (beats.getEndMs(), 26000.0) << moved;
+        EXPECT_EQ (beats.getTempo(), tempo) << moved;
+        EXPECT_EQ (beats.getBeats(), 4.0) << moved;
+    }
 }
 
 TEST (SlotEditorModel, AnyEditSequenceKeepsTheRangeInsideTheSourceAndTheValuesFinite)
