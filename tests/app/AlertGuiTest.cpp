@@ -450,6 +450,7 @@ TEST_F (AlertGuiTest, AfterEachCloseAndEachOfTheSamplersAlertsTheToolWindowsStay
     ASSERT_TRUE (pumpUntil ([&] { return user.seen.size() == 1 && window->getOpenAlert() == nullptr; }, 5000));
     EXPECT_EQ (user.seen[0].message, messageText (UserMessage::noAudioOutput)[UiLanguage::english]);
     EXPECT_TRUE (stackedUpwards ({ window.get(), &sampler, &browser }));
+    screenshot ({ 0, 0, 1280, 900 }, juce::File (TESSALIN_BUILD_DIR).getChildFile ("sampler-after-its-alert.png"));
 
     // A dropped file that is no sample the unit can take.
     window->removeSampleEditor();

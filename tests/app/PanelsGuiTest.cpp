@@ -593,6 +593,9 @@ TEST_F (PanelsGuiTest, APanelOpenedFromTheMenuBarTakesTheKeysAtOnce)
         EXPECT_TRUE (pumpUntil ([&] { return open->getCheckBox (route.tickedBox)->getToggleState() != wasTicked; }, 3000));
         EXPECT_EQ (focused(), open->getCheckBox (route.tickedBox));
 
+        if (route.kind == settingsPanel)
+            screenshot (window->getScreenBounds(), juce::File (TESSALIN_BUILD_DIR).getChildFile ("panel-settings-from-menu.png"));
+
         // Shift+Tab from the first box leads round to CANCEL; Return presses it, Escape would too.
         type (route.kind == importPanel ? "shift+Tab Return" : "Escape");
         EXPECT_TRUE (settlesOn (std::nullopt));
