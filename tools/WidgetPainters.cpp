@@ -553,54 +553,67 @@ void paintDialMark (Image& image, const SkinImageRecipe& r)
 }
 
 //==============================================================================
-// The range slider: the track behind both thumbs and the bar that joins them.
-void paintRangeTrack (Image& image, const std::vector<float>& stops)
+// The range slider: the track behind both thumbs and the bar that joins them. The thumbs' pointers
+// are 6 pixels wide, their first position 9 pixels inside their bounds; a pointer's middle falls
+// at x = thumb x + 9 + 3 + step x position in the slider. Narrow: thumbs at 39 and 126, 29 pixels a
+// step; wide: thumbs at 36 and 55, 19 pixels a step, the maximum one step right of the minimum.
+// The thumbs stand from y 5 to 23, over the groove (12..18) and down to the ticks under it.
+constexpr float rangeGrooveTop = 12.0f, rangeGrooveHeight = 6.0f, rangeTickTop = 21.0f;
+
+void paintRangeTrack (Image& image, const std::vector<int>& stops)
 {
     Graphics g (image);
-    const Rectangle<float> groove (40.0f, 12.0f, 170.0f, 6.0f);
+    const Rectangle<float> groove (40.0f, rangeGrooveTop, 168.0f, rangeGrooveHeight);
     SkinPainter::drawWell (g, groove, 3.0f, Colour (0xff060708));
 
-    for (auto x : stops)
+    // A tick under every pointer position, the ends longer.
+    for (size_t i = 0; i < stops.size(); ++i)
     {
-        g.setColour (Colour (SkinPainter::glyph).withAlpha (0.45f));
-        g.fillRect (x, 21.0f, 1.0f, 4.0f);
+        const bool end = i == 0 || i + 1 == stops.size();
+        g.setColour (Colour (SkinPainter::glyph).withAlpha (end ? 0.85f : 0.6f));
+        g.fillRect ((float) stops[i] - 0.5f, rangeTickTop, 1.0f, end ? 5.0f : 3.5f);
     }
 }
 
 void paintSceneRangeTrack (Image& image, const SkinImageRecipe&)
 {
-    // Three steps for each thumb.
-    paintRangeTrack (image, { 56.0f, 85.0f, 114.0f, 127.0f, 156.0f, 185.0f });
+    // Three steps for each thumb: the minimum's pointers at 51, 80, 109, the maximum's at 138,
+    // 167, 196.
+    paintRangeTrack (image, { 51, 80, 109, 138, 167, 196 });
 }
 
 void paintSceneRangeTrackWide (Image& image, const SkinImageRecipe&)
 {
-    // Eight steps shared by both thumbs.
-    std::vector<float> stops;
+    // Eight steps a thumb on one shared scale of nine: the minimum's 0..7 and the maximum's 1..8.
+    std::vector<int> stops;
 
-    for (int i = 0; i < 8; ++i)
-        stops.push_back (50.0f + 21.0f * (float) i);
+    for (int i = 0; i <= 8; ++i)
+        stops.push_back (48 + 19 * i);
 
     paintRangeTrack (image, stops);
 }
 
-/** The lit bar's profile across its 19 rows, and its rounded end for the caps. */
+/** The lit bar lies in the groove: its 19 rows are drawn from y 9 of the slider, so its core takes
+    rows 3..8 and its light stays above row 12, clear of the ticks. The caps round its ends under
+    the pointers. */
 void paintRangeBarPiece (Image& image, const SkinImageRecipe& r, int end)
 {
     Graphics g (image);
     const auto accent = SkinPainter::accentColour (r.accent);
     const auto w = (float) image.getWidth();
-    const Rectangle<float> core (end < 0 ? 5.0f : end > 0 ? -6.0f : 0.0f, 12.0f, end == 0 ? w : w + 1.0f, 6.0f);
+    const auto top = rangeGrooveTop - 9.0f;
+    const Rectangle<float> core (end < 0 ? 0.0f : end > 0 ? -6.0f : 0.0f, top, end == 0 ? w : w + 6.0f, rangeGrooveHeight);
 
-    g.setGradientFill (ColourGradient::vertical (accent.withAlpha (0.0f), 7.0f, accent.withAlpha (0.0f), 19.0f));
     Path bar;
     bar.addRoundedRectangle (core, end == 0 ? 0.0f : 3.0f);
     g.saveState();
-    g.reduceClipRegion (image.getBounds());
-    SkinPainter::drawGlow (g, bar, accent.withAlpha (0.5f), 3);
+    g.reduceClipRegion (Rectangle<int> (0, 0, image.getWidth(), (int) (rangeTickTop - 9.0f) - 1));
+    SkinPainter::drawGlow (g, bar, accent.withAlpha (0.45f), 2);
     g.restoreState();
     g.setGradientFill (ColourGradient::vertical (accent.brighter (0.6f), core.getY(), accent.darker (0.3f), core.getBottom()));
     g.fillPath (bar);
+    g.setColour (Colours::white.withAlpha (0.3f));
+    g.fillRect (core.getX() + (end < 0 ? 3.0f : 0.0f), core.getY() + 1.0f, core.getWidth() - (end != 0 ? 3.0f : 0.0f), 1.0f);
 }
 
 void paintRangeFill (Image& image, const SkinImageRecipe& r)
