@@ -4,7 +4,7 @@
 //                                   under the mouse (level 1), each section open (level 2), an
 //                                   effect of each open (level 3: the Isolate editor overlay, a
 //                                   Scene, a Release and an X-PAD effect), the X-PAD position
-//                                   overlay, and the panel at rest again after all of it
+//                                   overlay, Scene NOISE, and the panel at rest again after all of it
 //   face/<colour>-<n>-<state>.png   each frame at full size
 //   scene-noise-range-ends.png      Scene NOISE with its range at both ends (minimum thumb at 0,
 //                                   maximum thumb at 7), the slider enlarged beside the section
@@ -86,6 +86,13 @@ std::vector<Frame> walk (MainWindow& window)
         body.selectSectionEffect (effects[i].first, effects[i].second);
         take (juce::String (effectNames[i]) + " level 3");
     }
+
+    // Scene NOISE hides the echo-time rows and shows another scale on the knob: nothing of it
+    // may stay behind.
+    body.showSection (1);
+    pump (100);
+    body.selectSectionEffect (1, SceneEffect::noise);
+    take ("scene NOISE level 3");
 
     body.resetSections();
     take ("rest again");

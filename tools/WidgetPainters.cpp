@@ -30,8 +30,9 @@ Path drawFace (Graphics& g, Rectangle<float> area, float corner, State state, Co
     const bool over = SkinPainter::isOver (state);
     const bool down = SkinPainter::isDown (state);
     const bool disabled = SkinPainter::isDisabled (state);
-    const auto top = disabled ? Colour (0xff1e2024) : over ? Colour (0xff383c44) : Colour (0xff30333a);
-    const auto bottom = disabled ? Colour (0xff18191c) : over ? Colour (0xff212428) : Colour (0xff1c1e22);
+    // Near-black, so that the dim captions of idle keys (dark amber, dark red, grey) stand out.
+    const auto top = disabled ? Colour (0xff18191c) : over ? Colour (0xff24272c) : Colour (0xff1b1d21);
+    const auto bottom = disabled ? Colour (0xff131416) : over ? Colour (0xff15171a) : Colour (0xff101114);
 
     SkinPainter::drawKey (g, area, corner, top, bottom, down);
     Path face;
@@ -102,22 +103,43 @@ void paintXPadKey (Image& image, const SkinImageRecipe& r)
 }
 
 //==============================================================================
-// Toggles, also drawn for the Release effect buttons: seven pictures of one key whose indicator
-// under the caption shows the panel's choice ("lit").
+// Toggles, also drawn for the Release effect buttons: seven pictures of one key. The face is
+// narrower than the picture and stands toward its left: neighbouring toggles stand closer than their
+// pictures are wide, and the last Release key's picture reaches past the unit's deck. The program
+// fits the caption into the face. Its indicator under the caption tells the states apart: dark when
+// off, white when switched on, in the section's colour when it is the panel's choice ("lit").
+const Rectangle<float> toggleFace (3.0f, 2.5f, 82.0f, 29.0f);
+
+Rectangle<int> toggleCaption (const SkinImageRecipe&)
+{
+    return { 9, 6, 70, 21 };
+}
+
 void paintToggleKey (Image& image, const SkinImageRecipe& r)
 {
     Graphics g (image);
     const auto accent = SkinPainter::accentColour (r.accent);
     const bool disabled = SkinPainter::isDisabled (r.state);
     const bool lit = SkinPainter::isOn (r.state) && ! disabled;
-    const bool pressed = SkinPainter::isDown (r.state);
+    const bool on = SkinPainter::isDown (r.state);
     const bool focused = SkinPainter::isOver (r.state);
 
-    // Narrower than the picture: neighbouring toggles stand closer than their pictures are wide.
-    const Rectangle<float> face (8.0f, 2.5f, 92.0f, 29.0f);
-    const auto faceState = disabled ? State::disabled : pressed ? State::down : focused ? State::over : State::normal;
-    drawFace (g, face, 5.0f, faceState, accent, lit);
-    drawIndicator (g, { 34.0f, 26.5f, 40.0f, 2.0f }, accent, lit ? (pressed ? 1.0f : 0.85f) : 0.0f);
+    const auto faceState = disabled ? State::disabled : on ? State::down : focused ? State::over : State::normal;
+    drawFace (g, toggleFace, 5.0f, faceState, accent, lit);
+
+    const Rectangle<float> bar (toggleFace.getCentreX() - 20.0f, 26.5f, 40.0f, 2.0f);
+
+    if (on && ! lit)
+    {
+        // Switched on but not the panel's choice: a white bar, clearly not the dark one of an off key.
+        g.setColour (Colour (SkinPainter::outline));
+        g.fillRoundedRectangle (bar.expanded (0.5f), 1.5f);
+        g.setColour (Colour (0xffe6e8ec));
+        g.fillRoundedRectangle (bar, 1.0f);
+        return;
+    }
+
+    drawIndicator (g, bar, accent, lit ? (on ? 1.0f : focused ? 0.85f : 0.55f) : 0.0f);
 }
 
 //==============================================================================
@@ -158,18 +180,17 @@ void paintLockKey (Image& image, const SkinImageRecipe& r)
     g.fillEllipse (Rectangle<float> (1.8f, 1.8f).withCentre (body.getCentre().translated (0.0f, -0.3f)));
 }
 
-void paintCloseKey (Image& image, const SkinImageRecipe& r)
+/** A round key: a dark ring round a face that turns red under the mouse. */
+void drawCloseKey (Image& image, const SkinImageRecipe& r, Point<float> c, float diameter)
 {
     Graphics g (image);
     const auto accent = SkinPainter::accentColour (r.accent);
     const bool over = SkinPainter::isOver (r.state);
     const bool down = SkinPainter::isDown (r.state);
-    const auto c = Point<float> (26.0f, 24.0f);
-    const auto key = Rectangle<float> (28.0f, 28.0f).withCentre (c);
+    const auto key = Rectangle<float> (diameter, diameter).withCentre (c);
 
-    // A round key: a dark ring round a face that turns red under the mouse.
     g.setColour (Colours::black.withAlpha (0.4f));
-    g.fillEllipse (key.expanded (2.0f).translated (0.0f, 1.0f));
+    g.fillEllipse (key.expanded (1.5f).translated (0.0f, 1.0f));
     g.setColour (Colour (SkinPainter::outline));
     g.fillEllipse (key.expanded (1.0f));
     const auto top = over || down ? accent.darker (down ? 0.9f : 0.5f) : Colour (0xff34373e);
@@ -180,7 +201,7 @@ void paintCloseKey (Image& image, const SkinImageRecipe& r)
     g.drawEllipse (key.reduced (0.5f), 1.0f);
 
     Path cross;
-    const auto d = 4.5f;
+    const auto d = diameter * 0.16f;
     const auto o = c.translated (0.0f, down ? 0.5f : 0.0f);
     cross.startNewSubPath (o.x - d, o.y - d);
     cross.lineTo (o.x + d, o.y + d);
@@ -191,6 +212,18 @@ void paintCloseKey (Image& image, const SkinImageRecipe& r)
         SkinPainter::drawGlow (g, cross, Colours::white.withAlpha (0.5f), 3);
 
     SkinPainter::strokeGlyph (g, cross, over || down ? Colours::white : Colour (SkinPainter::glyph), 1.8f);
+}
+
+void paintCloseKey (Image& image, const SkinImageRecipe& r)
+{
+    drawCloseKey (image, r, { 26.0f, 24.0f }, 28.0f);
+}
+
+void paintPanelCloseKey (Image& image, const SkinImageRecipe& r)
+{
+    // Smaller and toward the left of its picture, so that it stays inside the unit where the
+    // Release section's close key stands at its right edge.
+    drawCloseKey (image, r, { 18.0f, 24.0f }, 24.0f);
 }
 
 //==============================================================================
@@ -689,9 +722,10 @@ void paintRotaryTop (Image& image, const SkinImageRecipe& r)
 static const SkinRecipeRegistration widgetRecipes {
     SkinRecipe::image ("isolateEffectKey",     paintIsolateEffectKey),
     SkinRecipe::image ("xpadKey",              paintXPadKey),
-    SkinRecipe::image ("toggleKey",            paintToggleKey),
+    SkinRecipe::captioned ("toggleKey",        paintToggleKey, toggleCaption),
     SkinRecipe::image ("lockKey",              paintLockKey),
     SkinRecipe::image ("closeKey",             paintCloseKey),
+    SkinRecipe::image ("panelCloseKey",        paintPanelCloseKey),
     SkinRecipe::image ("xpadTab",              paintXPadTab),
     SkinRecipe::image ("padDisplay",           paintPadDisplay),
     SkinRecipe::image ("padTargets",           paintPadTargets),
