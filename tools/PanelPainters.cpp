@@ -583,16 +583,18 @@ void paintSectionRegion (Image& image, const SkinImageRecipe& r)
 }
 
 /** The hit area of a section while it is open: opaque exactly where a pixel's centre lies in the
-    section's reach. */
+    section's reach (worked out row by row, as the regions are). */
 void paintSectionReach (Image& image, const SkinImageRecipe& r)
 {
     const auto& art = sectionArt (r.part);
-    const auto reach = moved (PanelLayout::getReach (art.section), art.origin);
+    const Rectangle<int> area (art.origin.x, art.origin.y, image.getWidth(), image.getHeight());
+    const SkinRegionSet reach (area, { { PanelLayout::getReach (art.section), area } });
     Image::BitmapData pixels (image, Image::BitmapData::writeOnly);
 
     for (int y = 0; y < image.getHeight(); ++y)
         for (int x = 0; x < image.getWidth(); ++x)
-            pixels.setPixelColour (x, y, reach.contains ((float) x + 0.5f, (float) y + 0.5f) ? Colours::white : Colours::transparentBlack);
+            if (reach.findShapeAt ({ (float) (area.getX() + x) + 0.5f, (float) (area.getY() + y) + 0.5f }) == 0)
+                pixels.setPixelColour (x, y, Colours::white);
 }
 
 //==============================================================================
