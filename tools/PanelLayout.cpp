@@ -174,8 +174,8 @@ Path getPlate (Section section)
             p.addPath (dialArc (lowerCentreY, MathConstants<float>::pi));
             p.addPath (SkinOutline::makeRectangle (sceneLockColumn, 6.0f));
             p.addPath (SkinOutline::makeRectangle (sceneTypeBlock.withLeft (696.0f), 6.0f));
-            p.addPath (polygon ({ { 542, 300 }, { 808, 300 }, { 808, 370 }, { 886, 370 }, { 886, 540 }, { 406, 540 },
-                                  { 406, 474 }, { 428, 474 }, { 428, 370 }, { 542, 370 } }));
+            p.addPath (polygon ({ { 542, 300 }, { 808, 300 }, { 808, 370 }, { 886, 370 }, { 886, 540 }, { 400, 540 },
+                                  { 400, 474 }, { 428, 474 }, { 428, 370 }, { 542, 370 } }));
             return p;
         }
 
@@ -250,7 +250,8 @@ const SkinRegionSet& getIsolateOverlay()
 
 const SkinRegionSet& getPadOverlay()
 {
-    static const SkinRegionSet overlay (boxReaching (padPanelArea), { { polygon ({ { 76, 224 }, { 506, 224 }, { 506, 436 }, { 556, 436 },
+    // Clear of the Scene's lock key, which the body shows beside it.
+    static const SkinRegionSet overlay (boxReaching (padPanelArea), { { polygon ({ { 76, 224 }, { 502, 224 }, { 502, 436 }, { 556, 436 },
                                                                { 556, 536 }, { 104, 536 }, { 104, 436 }, { 76, 436 } }),
                                                      padPanelArea } });
     return overlay;

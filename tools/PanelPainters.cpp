@@ -359,18 +359,7 @@ void printXPad (const Print& p)
     p.led (xpadLed.x, xpadLed.y, p.accent);
 
     if (! p.lit())
-    {
         p.title (ParameterTables::categoryName (category (Section::xpad)), xpadLed, 66.0f);
-        return;
-    }
-
-    // The grey captions of the rows (GAIN, DECAY, ENVELOPE; BANK1 ..) stand on a darker band that
-    // fades out at its sides.
-    ColourGradient shade (Colours::black.withAlpha (0.0f), p.at (22, 0).x, 0.0f, Colours::black.withAlpha (0.0f), p.at (102, 0).x, 0.0f, false);
-    shade.addColour (0.2, Colours::black.withAlpha (0.5f));
-    shade.addColour (0.8, Colours::black.withAlpha (0.5f));
-    p.g.setGradientFill (shade);
-    p.g.fillRect (p.at (22, 330, 80, 102));
 }
 
 void printPadPanel (const Print& p)
@@ -547,10 +536,11 @@ void paintSection (Image& image, const SkinImageRecipe& r)
     const auto plate = moved (platePath (art), art.origin);
     paintDeckSurface (image, art.origin, plate);
 
-    // The plate stands a little proud of the deck, and its light falls inward from its rim.
+    // The plate stands a little proud of the deck, and its light falls inward from its rim, not so
+    // far that it tints the grey captions written near the rim.
     const auto cover = SkinPainter::coverageOf (plate, w, h);
     SkinPainter::bevel (image, cover, 4, Colours::white.withAlpha (0.12f), Colours::black.withAlpha (0.6f));
-    SkinPainter::glowInside (image, cover, accent.withAlpha (0.22f * light), 18);
+    SkinPainter::glowInside (image, cover, accent.withAlpha (0.22f * light), 10);
 
     Graphics g (image);
     const Print p { g, art.origin, accent, light };
