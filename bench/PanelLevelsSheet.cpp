@@ -121,7 +121,7 @@ bool writePng (const juce::Image& image, const juce::File& file)
     each frame at half size under its name. */
 juce::Image makeSheet (const std::vector<std::vector<Frame>>& colours)
 {
-    constexpr int columns = 5, scaleDown = 2, label = 22, gap = 10;
+    constexpr int columns = 4, scaleDown = 2, label = 22, gap = 10;
     const auto frameW = ContentLayout::mainWidth / scaleDown, frameH = ContentLayout::mainHeight / scaleDown;
     const int rowsPerColour = ((int) colours.front().size() + columns - 1) / columns;
     const int cellW = frameW + gap, cellH = frameH + label + gap;
@@ -172,7 +172,7 @@ juce::Image sceneRangeEnds (MainWindow& window, DeviceSettings& document)
 
     const auto panel = body.getScreenBounds().getTopLeft() - window.getScreenBounds().getTopLeft();
     const auto sceneArea = juce::Rectangle<int> (370, 28, 550, 540) + panel;
-    const auto sliderArea = juce::Rectangle<int> (370 + 32, 28 + 450, 260, 60) + panel;
+    const auto sliderArea = juce::Rectangle<int> (390, 480, 300, 56) + panel;
     constexpr int zoom = 3;
 
     juce::Image out (juce::Image::RGB, sceneArea.getWidth() + sliderArea.getWidth() * zoom + 30,

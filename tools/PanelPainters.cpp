@@ -194,9 +194,7 @@ struct Print
 Rectangle<float> isolateKeyFace (int i)  { return { 49.0f + 110.0f * (float) i, 116.0f, 106.0f, 37.0f }; }
 Rectangle<float> isolateKeyArea (int i)  { return { 45.0f + 110.0f * (float) i, 111.0f, 114.0f, 50.0f }; }
 
-// The toggle pictures' face, and the area their captions are fitted into (the toggle recipe's).
-const Rectangle<float> toggleFace (3.0f, 2.5f, 82.0f, 29.0f);
-const Rectangle<float> toggleCaption (9.0f, 6.0f, 70.0f, 21.0f);
+// The keys that wear the toggle pictures.
 Rectangle<float> releaseKey (int i)      { return { 608.0f + 102.0f * (float) i, 111.0f, 108.0f, 34.0f }; }
 Rectangle<float> sceneModeKey (int i)    { return { 659.0f + 96.0f * (float) i, 393.0f, 108.0f, 34.0f }; }
 
@@ -291,10 +289,10 @@ void printScene (const Print& p)
     for (int i = 0; i < 2; ++i)
     {
         const auto key = sceneModeKey (i);
-        p.key (toggleFace + key.getPosition());
+        p.key (SkinPainter::toggleFace + key.getPosition());
 
         if (! p.lit())
-            p.legend (i == 0 ? "MODULATION" : "RESONANCE", toggleCaption + key.getPosition(), 16.0f);
+            p.legend (i == 0 ? "MODULATION" : "RESONANCE", SkinPainter::toggleCaption.toFloat() + key.getPosition(), 16.0f);
     }
 
     if (! p.lit())
@@ -315,10 +313,10 @@ void printRelease (const Print& p)
     for (int i = 0; i < 3; ++i)
     {
         const auto key = releaseKey (i);
-        p.key (toggleFace + key.getPosition());
+        p.key (SkinPainter::toggleFace + key.getPosition());
 
         if (! p.lit())
-            p.legend (ParameterTables::effectName (category (Section::release), i), toggleCaption + key.getPosition(), 16.0f);
+            p.legend (ParameterTables::effectName (category (Section::release), i), SkinPainter::toggleCaption.toFloat() + key.getPosition(), 16.0f);
     }
 
     p.led (releaseLed.x, releaseLed.y, p.accent);

@@ -108,11 +108,9 @@ void paintXPadKey (Image& image, const SkinImageRecipe& r)
 // pictures are wide, and the last Release key's picture reaches past the unit's deck. The program
 // fits the caption into the face. Its indicator under the caption tells the states apart: dark when
 // off, white when switched on, in the section's colour when it is the panel's choice ("lit").
-const Rectangle<float> toggleFace (3.0f, 2.5f, 82.0f, 29.0f);
-
 Rectangle<int> toggleCaption (const SkinImageRecipe&)
 {
-    return { 9, 6, 70, 21 };
+    return SkinPainter::toggleCaption;
 }
 
 void paintToggleKey (Image& image, const SkinImageRecipe& r)
@@ -125,9 +123,10 @@ void paintToggleKey (Image& image, const SkinImageRecipe& r)
     const bool focused = SkinPainter::isOver (r.state);
 
     const auto faceState = disabled ? State::disabled : on ? State::down : focused ? State::over : State::normal;
-    drawFace (g, toggleFace, 5.0f, faceState, accent, lit);
+    const auto face = SkinPainter::toggleFace;
+    drawFace (g, face, 5.0f, faceState, accent, lit);
 
-    const Rectangle<float> bar (toggleFace.getCentreX() - 20.0f, 26.5f, 40.0f, 2.0f);
+    const Rectangle<float> bar (face.getCentreX() - 20.0f, 26.5f, 40.0f, 2.0f);
 
     if (on && ! lit)
     {
