@@ -50,6 +50,12 @@ const SkinImageInfo& SkinImages::getInfo (SkinImageId id)
     return isListed (id) ? skinImageInfo[(int) id] : none;
 }
 
+juce::Rectangle<int> SkinImages::getTextArea (SkinImageId id)
+{
+    const auto& area = getInfo (id).textArea;
+    return { area.x, area.y, area.width, area.height };
+}
+
 namespace
 {
 /** A one-pixel row (or column) resampled to a length, nearest pixel. */

@@ -18,6 +18,9 @@ struct SkinImages
     /** The listed name, size and role of an id. */
     static const SkinImageInfo& getInfo (SkinImageId id);
 
+    /** Where the program writes its caption over an image (empty for most images). */
+    static juce::Rectangle<int> getTextArea (SkinImageId id);
+
     /** Draws a nine-piece frame over an area: the corners at their own size, the edges stretched along
         the sides and the centre stretched over the rest. The nine pieces are the ids that follow
         topLeft in the list (the list keeps every frame in reading order). */

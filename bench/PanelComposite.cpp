@@ -2,7 +2,7 @@
 // them, for a look at the art in context. For each body colour it writes
 //   panel-composite-<colour>.png   the main window at 1024x738 with every section lit at once
 //                                  (an overview of the art; the program lights one at a time)
-//   panel-rest-<colour>.png        the first level with nothing under the mouse: the body alone
+//   panel-rest-<colour>.png        the first level with nothing under the mouse: the unit alone
 // and, for the black body, panel-<section>.png with one section up as the mouse finds it, and the
 // two overlays. Captions and read-outs carry sample texts in the panel's fonts and colours.
 //
@@ -326,8 +326,9 @@ Image composeWindow (const Skin& skin, const SliceGrid& windowGrid, int colour, 
     g.reduceClipRegion (contentView);
     g.setOrigin (panelInWindow);
     const Panel p { g, skin };
-    const char* bodies[] { "bodyBlack", "bodyWhite", "bodyPlatinum" };
-    p.image (bodies[colour], 0, 0);
+    const char* bodies[] { "Black", "White", "Platinum" };
+    p.image (String ("body") + bodies[colour], 0, 0);
+    p.image (String ("bodyFoot") + bodies[colour], 0, 470);
 
     const auto show = [lit] (Lit section) { return lit == Lit::all || lit == section; };
 

@@ -131,9 +131,12 @@ void Body::bodyColorChanged (BodyColor color)
     repaint();
 }
 
-void Body::paint (juce::Graphics&)
+void Body::paint (juce::Graphics& g)
 {
-    // The panel draws nothing itself: its background component shows the body.
+    // The background component shows the body; the unit goes on below it, under the Scene's and
+    // the X-PAD's lower rows, as the body's foot.
+    g.drawImageAt (SkinImages::get (SkinImageSets::bodyFoot[skinColourOf (bodyColorIndex)]), 0, backgroundHeight);
+
     if (! bodyImageDirty)
         return;
 

@@ -150,21 +150,28 @@ void paintValueThumb (Image& image, const SkinImageRecipe& r)
     const bool lit = SkinPainter::isOver (r.state);
     const auto accent = SkinPainter::accentColour (r.accent);
 
-    // A slim pointer: a bar with a flag at the top that points toward the middle of the range.
+    // A slim pointer down the middle of the picture, where the track's tick lies, ending in a
+    // point; a flag at its top leans toward the inside of the range.
     const bool pointsRight = r.part == Part::leftHand;
+    const auto mid = w * 0.5f;
     Path p;
-    p.addRoundedRectangle (pointsRight ? 0.5f : w - 3.5f, 0.5f, 3.0f, h - 1.0f, 1.0f);
-
-    if (pointsRight)
-        p.addTriangle (2.0f, 0.5f, w, 0.5f, 2.0f, 6.0f);
-    else
-        p.addTriangle (w - 2.0f, 0.5f, 0.0f, 0.5f, w - 2.0f, 6.0f);
+    p.startNewSubPath (mid - 1.5f, 0.5f);
+    p.lineTo (pointsRight ? w - 0.5f : mid + 1.5f, 0.5f);
+    p.lineTo (pointsRight ? w - 0.5f : mid + 1.5f, 2.5f);
+    p.lineTo (mid + 1.5f, 6.5f);
+    p.lineTo (mid + 1.5f, h - 3.0f);
+    p.lineTo (mid, h - 0.5f);
+    p.lineTo (mid - 1.5f, h - 3.0f);
+    p.lineTo (mid - 1.5f, 6.5f);
+    p.lineTo (pointsRight ? mid - 1.5f : 0.5f, 2.5f);
+    p.lineTo (pointsRight ? mid - 1.5f : 0.5f, 0.5f);
+    p.closeSubPath();
 
     g.setColour (Colour (SkinPainter::outline));
+    g.strokePath (p, PathStrokeType (1.5f));
+    g.setGradientFill (ColourGradient::horizontal (lit ? accent.brighter (0.6f) : Colour (0xffeef0f3), 0.0f,
+                                                   lit ? accent : Colour (0xff9aa0a9), w));
     g.fillPath (p);
-    g.setGradientFill (ColourGradient::horizontal (lit ? accent.brighter (0.5f) : Colour (0xffd6d9de), 0.0f,
-                                                   lit ? accent : Colour (0xff8a8f98), w));
-    g.fillPath (p, AffineTransform::scale ((w - 1.0f) / w, (h - 1.0f) / h, w * 0.5f, h * 0.5f));
 }
 
 void paintRangeBar (Image& image, const SkinImageRecipe& r)

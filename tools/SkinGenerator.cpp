@@ -49,18 +49,6 @@ bool writeIfChanged (const File& file, const std::string& text)
     return writeIfChanged (file, text.data(), text.size());
 }
 
-/** The caption area of a shaped image in its own coordinates (masks have none). */
-Rectangle<int> findSkinTextArea (const SkinImageRecipe& image)
-{
-    const auto shape = findSkinShape (image);
-
-    if (shape.box == nullptr || image.maskOf >= 0)
-        return {};
-
-    const auto area = shape.box->getTextArea (shape.index);
-    return area.isEmpty() ? Rectangle<int>() : area - shape.box->getImageArea (shape.index).getPosition();
-}
-
 String cString (const String& s)
 {
     return "\"" + s.replace ("\\", "\\\\").replace ("\"", "\\\"") + "\"";
@@ -126,14 +114,14 @@ String makeHeader (const std::vector<SkinListLine>& lines, const std::vector<Ski
          "    int width;\n"
          "    int height;\n"
          "    const char* role;\n"
-         "    SkinTextArea textArea;      // where the program writes a caption over a shaped image; empty elsewhere\n"
+         "    SkinTextArea textArea;      // where the program writes a caption over the image; empty for most\n"
          "};\n\n"
          "/** Each image's name, pixel size, role and caption area, indexed by its id. */\n"
          "inline constexpr SkinImageInfo skinImageInfo[numSkinImages] = {\n";
 
     for (const auto& r : images)
     {
-        const auto text = findSkinTextArea (r);
+        const auto text = findSkinCaptionArea (r);
         s << "    { " << cString (r.id) << ", " << r.width << ", " << r.height << ", " << cString (r.role)
           << ", { " << text.getX() << ", " << text.getY() << ", " << text.getWidth() << ", " << text.getHeight() << " } },\n";
     }

@@ -177,6 +177,22 @@ Colour SkinPainter::glyphColour (State state, Accent accent) noexcept
     return Colour (glyph);
 }
 
+Font SkinPainter::printFont (float height, bool bold)
+{
+    static const String family = []
+    {
+        const auto installed = Font::findAllTypefaceNames();
+
+        for (const auto* name : { "Verdana", "DejaVu Sans", "Liberation Sans" })
+            if (installed.contains (name))
+                return String (name);
+
+        return Font::getDefaultSansSerifFontName();
+    }();
+
+    return Font (family, height, bold ? Font::bold : Font::plain);
+}
+
 Path SkinPainter::chevronDown (Point<float> centre, float halfWidth, float height)
 {
     Path p;

@@ -17,6 +17,12 @@ struct SkinPainter
 
     static juce::Colour accentColour (Accent accent) noexcept;
 
+    /** The toggle pictures' key face, narrower than their 108x34 picture and toward its left (the
+        panel's last Release key stands at the edge of the deck), and the part of it that the
+        program fits their captions into. The panel's print puts its keys at rest there too. */
+    static inline const juce::Rectangle<float> toggleFace { 3.0f, 2.5f, 82.0f, 29.0f };
+    static inline const juce::Rectangle<int> toggleCaption { 9, 6, 70, 21 };
+
     /** True for the states that show a control as switched on or ticked. */
     static bool isOn (State state) noexcept;
     static bool isOver (State state) noexcept;
@@ -98,6 +104,12 @@ struct SkinPainter
     /** Light that falls inward from the rim of a shape, kept inside it. */
     static void glowInside (juce::Image& image, const Coverage& shape, juce::Colour colour, int radius,
                             const Coverage* where = nullptr);
+
+    /** The face the program draws "Verdana" in, as the skin prints it: Verdana where installed,
+        else DejaVu Sans, else Liberation Sans, else the platform's sans-serif face (the order in
+        which the program looks for it), so that printed legends match the captions drawn over
+        them. */
+    static juce::Font printFont (float height, bool bold = false);
 
     /** A downward chevron centred on a point. */
     static juce::Path chevronDown (juce::Point<float> centre, float halfWidth, float height);

@@ -90,6 +90,23 @@ SkinShape findSkinShape (const SkinImageRecipe& image)
     return recipe != nullptr && recipe->findShape != nullptr ? recipe->findShape (image) : SkinShape {};
 }
 
+Rectangle<int> findSkinCaptionArea (const SkinImageRecipe& image)
+{
+    if (image.maskOf >= 0)
+        return {};
+
+    if (const auto* recipe = findSkinRecipe (image.recipe); recipe != nullptr && recipe->findCaption != nullptr)
+        return recipe->findCaption (image);
+
+    const auto shape = findSkinShape (image);
+
+    if (! isValidShape (shape))
+        return {};
+
+    const auto area = shape.box->getTextArea (shape.index);
+    return area.isEmpty() ? Rectangle<int>() : area - shape.box->getImageArea (shape.index).getPosition();
+}
+
 Path getShapeOutline (const SkinImageRecipe& image)
 {
     const auto shape = findSkinShape (image);

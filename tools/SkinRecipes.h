@@ -23,7 +23,9 @@ enum class Part
     // the shapes of a shared box, in the box's own order
     segment1, segment2, segment3, segment4, segment5,
     // the effect panel's section artworks and its two overlays
-    isolateSection, sceneSection, releaseSection, xpadSection, isolateOverlay, padOverlay
+    isolateSection, sceneSection, releaseSection, xpadSection, isolateOverlay, padOverlay,
+    // the lower part of a picture cut in two (the effect panel's foot under its body)
+    foot
 };
 
 enum class State
@@ -92,21 +94,27 @@ struct SkinRecipe
     using PaintImage = void (*) (juce::Image&, const SkinImageRecipe&);
     using PaintSliced = void (*) (juce::Image&, const SliceGrid&);
     using FindShape = SkinShape (*) (const SkinImageRecipe&);
+    using FindCaption = juce::Rectangle<int> (*) (const SkinImageRecipe&);
 
     /** Draws each image at its listed size. */
-    static SkinRecipe image (const char* name, PaintImage paint) { return { name, paint, nullptr, nullptr }; }
+    static SkinRecipe image (const char* name, PaintImage paint) { return { name, paint, nullptr, nullptr, nullptr }; }
+
+    /** Draws each image at its listed size, a key whose caption the program writes into an area of
+        it (the key's face, where it is narrower than its picture). */
+    static SkinRecipe captioned (const char* name, PaintImage paint, FindCaption caption) { return { name, paint, nullptr, nullptr, caption }; }
 
     /** Draws the whole picture that the listed frame pieces are cut from. */
-    static SkinRecipe sliced (const char* name, PaintSliced paint) { return { name, nullptr, paint, nullptr }; }
+    static SkinRecipe sliced (const char* name, PaintSliced paint) { return { name, nullptr, paint, nullptr, nullptr }; }
 
     /** Draws each image as one shape of a shared box: the generator keeps the painting inside that
         shape, and the hit masks of these images are made from the same shape. */
-    static SkinRecipe shaped (const char* name, PaintImage paint, FindShape shape) { return { name, paint, nullptr, shape }; }
+    static SkinRecipe shaped (const char* name, PaintImage paint, FindShape shape) { return { name, paint, nullptr, shape, nullptr }; }
 
     const char* name;
     PaintImage paintImage;
     PaintSliced paintSliced;
     FindShape findShape;
+    FindCaption findCaption;
 };
 
 /** Each painter file adds its recipes to the generator's table with one of these (a file-scope
@@ -124,6 +132,11 @@ const SkinRecipe* findSkinRecipe (const juce::String& name);
 
 /** The shape of a shared box that an image (or a hit mask) shows; no box for other recipes. */
 SkinShape findSkinShape (const SkinImageRecipe& image);
+
+/** Where the program writes a caption over an image, in the image's own coordinates: inside the
+    shape of a shaped image that carries one, or the area a captioned recipe gives; empty for masks
+    and for every other image. */
+juce::Rectangle<int> findSkinCaptionArea (const SkinImageRecipe& image);
 
 /** The shape that a shaped image shows, in the image's own coordinates (an empty path when its recipe
     has no shape). Painters of shaped recipes draw from this. */

@@ -30,8 +30,9 @@ Path drawFace (Graphics& g, Rectangle<float> area, float corner, State state, Co
     const bool over = SkinPainter::isOver (state);
     const bool down = SkinPainter::isDown (state);
     const bool disabled = SkinPainter::isDisabled (state);
-    const auto top = disabled ? Colour (0xff1e2024) : over ? Colour (0xff383c44) : Colour (0xff30333a);
-    const auto bottom = disabled ? Colour (0xff18191c) : over ? Colour (0xff212428) : Colour (0xff1c1e22);
+    // Near-black, so that the dim captions of idle keys (dark amber, dark red, grey) stand out.
+    const auto top = disabled ? Colour (0xff18191c) : over ? Colour (0xff24272c) : Colour (0xff1b1d21);
+    const auto bottom = disabled ? Colour (0xff131416) : over ? Colour (0xff15171a) : Colour (0xff101114);
 
     SkinPainter::drawKey (g, area, corner, top, bottom, down);
     Path face;
@@ -102,22 +103,42 @@ void paintXPadKey (Image& image, const SkinImageRecipe& r)
 }
 
 //==============================================================================
-// Toggles, also drawn for the Release effect buttons: seven pictures of one key whose indicator
-// under the caption shows the panel's choice ("lit").
+// Toggles, also drawn for the Release effect buttons: seven pictures of one key. The face is
+// narrower than the picture and stands toward its left: neighbouring toggles stand closer than their
+// pictures are wide, and the last Release key's picture reaches past the unit's deck. The program
+// fits the caption into the face. Its indicator under the caption tells the states apart: dark when
+// off, white when switched on, in the section's colour when it is the panel's choice ("lit").
+Rectangle<int> toggleCaption (const SkinImageRecipe&)
+{
+    return SkinPainter::toggleCaption;
+}
+
 void paintToggleKey (Image& image, const SkinImageRecipe& r)
 {
     Graphics g (image);
     const auto accent = SkinPainter::accentColour (r.accent);
     const bool disabled = SkinPainter::isDisabled (r.state);
     const bool lit = SkinPainter::isOn (r.state) && ! disabled;
-    const bool pressed = SkinPainter::isDown (r.state);
+    const bool on = SkinPainter::isDown (r.state);
     const bool focused = SkinPainter::isOver (r.state);
 
-    // Narrower than the picture: neighbouring toggles stand closer than their pictures are wide.
-    const Rectangle<float> face (8.0f, 2.5f, 92.0f, 29.0f);
-    const auto faceState = disabled ? State::disabled : pressed ? State::down : focused ? State::over : State::normal;
+    const auto faceState = disabled ? State::disabled : on ? State::down : focused ? State::over : State::normal;
+    const auto face = SkinPainter::toggleFace;
     drawFace (g, face, 5.0f, faceState, accent, lit);
-    drawIndicator (g, { 34.0f, 26.5f, 40.0f, 2.0f }, accent, lit ? (pressed ? 1.0f : 0.85f) : 0.0f);
+
+    const Rectangle<float> bar (face.getCentreX() - 20.0f, 26.5f, 40.0f, 2.0f);
+
+    if (on && ! lit)
+    {
+        // Switched on but not the panel's choice: a white bar, clearly not the dark one of an off key.
+        g.setColour (Colour (SkinPainter::outline));
+        g.fillRoundedRectangle (bar.expanded (0.5f), 1.5f);
+        g.setColour (Colour (0xffe6e8ec));
+        g.fillRoundedRectangle (bar, 1.0f);
+        return;
+    }
+
+    drawIndicator (g, bar, accent, lit ? (on ? 1.0f : focused ? 0.85f : 0.55f) : 0.0f);
 }
 
 //==============================================================================
@@ -158,18 +179,17 @@ void paintLockKey (Image& image, const SkinImageRecipe& r)
     g.fillEllipse (Rectangle<float> (1.8f, 1.8f).withCentre (body.getCentre().translated (0.0f, -0.3f)));
 }
 
-void paintCloseKey (Image& image, const SkinImageRecipe& r)
+/** A round key: a dark ring round a face that turns red under the mouse. */
+void drawCloseKey (Image& image, const SkinImageRecipe& r, Point<float> c, float diameter)
 {
     Graphics g (image);
     const auto accent = SkinPainter::accentColour (r.accent);
     const bool over = SkinPainter::isOver (r.state);
     const bool down = SkinPainter::isDown (r.state);
-    const auto c = Point<float> (26.0f, 24.0f);
-    const auto key = Rectangle<float> (28.0f, 28.0f).withCentre (c);
+    const auto key = Rectangle<float> (diameter, diameter).withCentre (c);
 
-    // A round key: a dark ring round a face that turns red under the mouse.
     g.setColour (Colours::black.withAlpha (0.4f));
-    g.fillEllipse (key.expanded (2.0f).translated (0.0f, 1.0f));
+    g.fillEllipse (key.expanded (1.5f).translated (0.0f, 1.0f));
     g.setColour (Colour (SkinPainter::outline));
     g.fillEllipse (key.expanded (1.0f));
     const auto top = over || down ? accent.darker (down ? 0.9f : 0.5f) : Colour (0xff34373e);
@@ -180,7 +200,7 @@ void paintCloseKey (Image& image, const SkinImageRecipe& r)
     g.drawEllipse (key.reduced (0.5f), 1.0f);
 
     Path cross;
-    const auto d = 4.5f;
+    const auto d = diameter * 0.16f;
     const auto o = c.translated (0.0f, down ? 0.5f : 0.0f);
     cross.startNewSubPath (o.x - d, o.y - d);
     cross.lineTo (o.x + d, o.y + d);
@@ -191,6 +211,18 @@ void paintCloseKey (Image& image, const SkinImageRecipe& r)
         SkinPainter::drawGlow (g, cross, Colours::white.withAlpha (0.5f), 3);
 
     SkinPainter::strokeGlyph (g, cross, over || down ? Colours::white : Colour (SkinPainter::glyph), 1.8f);
+}
+
+void paintCloseKey (Image& image, const SkinImageRecipe& r)
+{
+    drawCloseKey (image, r, { 26.0f, 24.0f }, 28.0f);
+}
+
+void paintPanelCloseKey (Image& image, const SkinImageRecipe& r)
+{
+    // Smaller and toward the left of its picture, so that it stays inside the unit where the
+    // Release section's close key stands at its right edge.
+    drawCloseKey (image, r, { 18.0f, 24.0f }, 24.0f);
 }
 
 //==============================================================================
@@ -553,54 +585,67 @@ void paintDialMark (Image& image, const SkinImageRecipe& r)
 }
 
 //==============================================================================
-// The range slider: the track behind both thumbs and the bar that joins them.
-void paintRangeTrack (Image& image, const std::vector<float>& stops)
+// The range slider: the track behind both thumbs and the bar that joins them. The thumbs' pointers
+// are 6 pixels wide, their first position 9 pixels inside their bounds; a pointer's middle falls
+// at x = thumb x + 9 + 3 + step x position in the slider. Narrow: thumbs at 39 and 126, 29 pixels a
+// step; wide: thumbs at 36 and 55, 19 pixels a step, the maximum one step right of the minimum.
+// The thumbs stand from y 5 to 23, over the groove (12..18) and down to the ticks under it.
+constexpr float rangeGrooveTop = 12.0f, rangeGrooveHeight = 6.0f, rangeTickTop = 21.0f;
+
+void paintRangeTrack (Image& image, const std::vector<int>& stops)
 {
     Graphics g (image);
-    const Rectangle<float> groove (40.0f, 12.0f, 170.0f, 6.0f);
+    const Rectangle<float> groove (40.0f, rangeGrooveTop, 168.0f, rangeGrooveHeight);
     SkinPainter::drawWell (g, groove, 3.0f, Colour (0xff060708));
 
-    for (auto x : stops)
+    // A tick under every pointer position, the ends longer.
+    for (size_t i = 0; i < stops.size(); ++i)
     {
-        g.setColour (Colour (SkinPainter::glyph).withAlpha (0.45f));
-        g.fillRect (x, 21.0f, 1.0f, 4.0f);
+        const bool end = i == 0 || i + 1 == stops.size();
+        g.setColour (Colour (SkinPainter::glyph).withAlpha (end ? 0.85f : 0.6f));
+        g.fillRect ((float) stops[i] - 0.5f, rangeTickTop, 1.0f, end ? 5.0f : 3.5f);
     }
 }
 
 void paintSceneRangeTrack (Image& image, const SkinImageRecipe&)
 {
-    // Three steps for each thumb.
-    paintRangeTrack (image, { 56.0f, 85.0f, 114.0f, 127.0f, 156.0f, 185.0f });
+    // Three steps for each thumb: the minimum's pointers at 51, 80, 109, the maximum's at 138,
+    // 167, 196.
+    paintRangeTrack (image, { 51, 80, 109, 138, 167, 196 });
 }
 
 void paintSceneRangeTrackWide (Image& image, const SkinImageRecipe&)
 {
-    // Eight steps shared by both thumbs.
-    std::vector<float> stops;
+    // Eight steps a thumb on one shared scale of nine: the minimum's 0..7 and the maximum's 1..8.
+    std::vector<int> stops;
 
-    for (int i = 0; i < 8; ++i)
-        stops.push_back (50.0f + 21.0f * (float) i);
+    for (int i = 0; i <= 8; ++i)
+        stops.push_back (48 + 19 * i);
 
     paintRangeTrack (image, stops);
 }
 
-/** The lit bar's profile across its 19 rows, and its rounded end for the caps. */
+/** The lit bar lies in the groove: its 19 rows are drawn from y 9 of the slider, so its core takes
+    rows 3..8 and its light stays above row 12, clear of the ticks. The caps round its ends under
+    the pointers. */
 void paintRangeBarPiece (Image& image, const SkinImageRecipe& r, int end)
 {
     Graphics g (image);
     const auto accent = SkinPainter::accentColour (r.accent);
     const auto w = (float) image.getWidth();
-    const Rectangle<float> core (end < 0 ? 5.0f : end > 0 ? -6.0f : 0.0f, 12.0f, end == 0 ? w : w + 1.0f, 6.0f);
+    const auto top = rangeGrooveTop - 9.0f;
+    const Rectangle<float> core (end < 0 ? 0.0f : end > 0 ? -6.0f : 0.0f, top, end == 0 ? w : w + 6.0f, rangeGrooveHeight);
 
-    g.setGradientFill (ColourGradient::vertical (accent.withAlpha (0.0f), 7.0f, accent.withAlpha (0.0f), 19.0f));
     Path bar;
     bar.addRoundedRectangle (core, end == 0 ? 0.0f : 3.0f);
     g.saveState();
-    g.reduceClipRegion (image.getBounds());
-    SkinPainter::drawGlow (g, bar, accent.withAlpha (0.5f), 3);
+    g.reduceClipRegion (Rectangle<int> (0, 0, image.getWidth(), (int) (rangeTickTop - 9.0f) - 1));
+    SkinPainter::drawGlow (g, bar, accent.withAlpha (0.45f), 2);
     g.restoreState();
     g.setGradientFill (ColourGradient::vertical (accent.brighter (0.6f), core.getY(), accent.darker (0.3f), core.getBottom()));
     g.fillPath (bar);
+    g.setColour (Colours::white.withAlpha (0.3f));
+    g.fillRect (core.getX() + (end < 0 ? 3.0f : 0.0f), core.getY() + 1.0f, core.getWidth() - (end != 0 ? 3.0f : 0.0f), 1.0f);
 }
 
 void paintRangeFill (Image& image, const SkinImageRecipe& r)
@@ -676,9 +721,10 @@ void paintRotaryTop (Image& image, const SkinImageRecipe& r)
 static const SkinRecipeRegistration widgetRecipes {
     SkinRecipe::image ("isolateEffectKey",     paintIsolateEffectKey),
     SkinRecipe::image ("xpadKey",              paintXPadKey),
-    SkinRecipe::image ("toggleKey",            paintToggleKey),
+    SkinRecipe::captioned ("toggleKey",        paintToggleKey, toggleCaption),
     SkinRecipe::image ("lockKey",              paintLockKey),
     SkinRecipe::image ("closeKey",             paintCloseKey),
+    SkinRecipe::image ("panelCloseKey",        paintPanelCloseKey),
     SkinRecipe::image ("xpadTab",              paintXPadTab),
     SkinRecipe::image ("padDisplay",           paintPadDisplay),
     SkinRecipe::image ("padTargets",           paintPadTargets),

@@ -18,6 +18,12 @@ constexpr int sideWidth = 10;
 const Colour bevelTopLeft (Colour (57, 57, 57).withAlpha ((uint8) 153));
 const Colour bevelBottomRight (Colour (148, 148, 148).withAlpha ((uint8) 153));
 
+// The menus and the framework's own dialogs (file choosers, menus outside the panel's combo
+// boxes) wear the skin's dark face: light text on the dark grey of the panel's menus, the skin's
+// blue for the chosen line.
+const Colour menuBackground (0xff282828), menuText (0xffe2e2e2), menuHighlight (0xff255a90);
+const Colour dialogWell (0xff17181b), dialogText (0xffd8dbe0), dialogGlyph (0xffb4b8c0);
+
 void loadImages (Image* images, std::initializer_list<SkinImageId> ids)
 {
     for (auto id : ids)
@@ -64,11 +70,11 @@ CustomLookAndFeel::CustomLookAndFeel()
     setColour (TextEditor::focusedOutlineColourId,        Colour (0x00000000));
     setColour (TextEditor::shadowColourId,                Colour (0x00000000));
     setColour (CaretComponent::caretColourId,             Colour (0xfff8f8f8));
-    setColour (PopupMenu::backgroundColourId,             Colour (0xffe3e3e3));
-    setColour (PopupMenu::textColourId,                   Colour (0xff2e2e2e));
+    setColour (PopupMenu::backgroundColourId,             menuBackground);
+    setColour (PopupMenu::textColourId,                   menuText);
     setColour (PopupMenu::headerTextColourId,             Colour (0xffffffff));
-    setColour (PopupMenu::highlightedTextColourId,        Colour (0xff2e2e2e));
-    setColour (PopupMenu::highlightedBackgroundColourId,  Colour (0xffacadb2));
+    setColour (PopupMenu::highlightedTextColourId,        Colour (0xffffffff));
+    setColour (PopupMenu::highlightedBackgroundColourId,  menuHighlight);
     setColour (ComboBox::textColourId,                    Colour (0xffffffff));
     setColour (ComboBox::backgroundColourId,              Colour (0x99434343));
     setColour (Slider::textBoxTextColourId,               Colour (0xffffffff));
@@ -79,6 +85,7 @@ CustomLookAndFeel::CustomLookAndFeel()
     setColour (AlertWindow::outlineColourId,              Colour (0xff383838));
     setColour (ProgressBar::backgroundColourId,           Colour (0xff383838));
     setColour (ProgressBar::foregroundColourId,           Colour (0xffffffff));
+    setDialogColours();
 
     // A fallback face that is not installed makes JUCE draw text with no glyphs at all.
     Font::setFallbackFontName (TypefaceResolver::getInstance().getSansFamily());
@@ -100,6 +107,30 @@ CustomLookAndFeel::CustomLookAndFeel()
 }
 
 CustomLookAndFeel::~CustomLookAndFeel() = default;
+
+void CustomLookAndFeel::setDialogColours()
+{
+    setColour (Label::textColourId,                                      dialogText);
+    setColour (TextButton::buttonColourId,                               Colour (0xff2a2d33));
+    setColour (TextButton::buttonOnColourId,                             menuHighlight);
+    setColour (TextButton::textColourOffId,                              dialogText);
+    setColour (TextButton::textColourOnId,                               Colours::white);
+    setColour (ListBox::backgroundColourId,                              dialogWell);
+    setColour (ListBox::outlineColourId,                                 Colour (0xff08090a));
+    setColour (ListBox::textColourId,                                    dialogText);
+    setColour (DirectoryContentsDisplayComponent::highlightColourId,      menuHighlight);
+    setColour (DirectoryContentsDisplayComponent::textColourId,           dialogText);
+    setColour (DirectoryContentsDisplayComponent::highlightedTextColourId, Colours::white);
+    setColour (FileBrowserComponent::currentPathBoxBackgroundColourId,   dialogWell);
+    setColour (FileBrowserComponent::currentPathBoxTextColourId,         dialogText);
+    setColour (FileBrowserComponent::currentPathBoxArrowColourId,        dialogGlyph);
+    setColour (FileBrowserComponent::filenameBoxBackgroundColourId,      dialogWell);
+    setColour (FileBrowserComponent::filenameBoxTextColourId,            Colour (0xfff8f8f8));
+    setColour (FileChooserDialogBox::titleTextColourId,                  dialogText);
+    setColour (TextEditor::outlineColourId,                              Colour (0xff3a3d44));
+    setColour (ComboBox::arrowColourId,                                  dialogGlyph);
+    setColour (TreeView::backgroundColourId,                             dialogWell);
+}
 
 void CustomLookAndFeel::setUiLanguage (UiLanguage language) noexcept
 {
@@ -201,7 +232,7 @@ void CustomLookAndFeel::drawButtonBackground (Graphics& g, Button& button, const
 {
     if (! isAlertButton (button))
     {
-        LookAndFeel_V2::drawButtonBackground (g, button, background, isOver, isDown);
+        drawDialogButton (g, button, background, isOver, isDown);
         return;
     }
 
@@ -212,6 +243,43 @@ void CustomLookAndFeel::drawButtonBackground (Graphics& g, Button& button, const
                      : isOver || button.hasKeyboardFocus (true) ? S::over
                                             : S::normal;
     g.drawImageAt (SkinImages::get (SkinImageSets::panelButton[state]), 0, 0);
+}
+
+void CustomLookAndFeel::drawDialogButton (Graphics& g, Button& button, Colour background, bool isOver, bool isDown)
+{
+    // A dark key of any size, as the skin's buttons look: lit along its upper edge, pressed in
+    // when down, and ringed in the skin's blue under the mouse or the keyboard focus.
+    const auto area = button.getLocalBounds().toFloat().reduced (1.0f);
+    const auto corner = jmin (4.0f, area.getHeight() * 0.3f);
+    const auto face = button.isEnabled() ? background : background.withMultipliedBrightness (0.7f);
+    const auto top = isDown ? face.darker (0.5f) : face.brighter (isOver ? 0.35f : 0.15f);
+    const auto bottom = isDown ? face.darker (0.1f) : face.darker (0.45f);
+
+    g.setColour (Colour (0xff08090a));
+    g.fillRoundedRectangle (area, corner);
+    g.setGradientFill (ColourGradient::vertical (top, area.getY(), bottom, area.getBottom()));
+    g.fillRoundedRectangle (area.reduced (1.0f), corner - 1.0f);
+    g.setColour (Colours::white.withAlpha (isDown ? 0.04f : 0.12f));
+    g.drawHorizontalLine ((int) area.getY() + 1, area.getX() + corner, area.getRight() - corner);
+
+    if (button.isEnabled() && (isOver || button.hasKeyboardFocus (true)))
+    {
+        g.setColour (Colour (0xff1d8dff).withAlpha (0.8f));
+        g.drawRoundedRectangle (area.reduced (0.5f), corner, 1.0f);
+    }
+}
+
+Button* CustomLookAndFeel::createFileBrowserGoUpButton()
+{
+    // The framework's up arrow, light on the dark key.
+    auto* button = new DrawableButton ("up", DrawableButton::ImageOnButtonBackground);
+    Path arrow;
+    arrow.addArrow ({ 50.0f, 100.0f, 50.0f, 0.0f }, 40.0f, 100.0f, 50.0f);
+    DrawablePath image;
+    image.setFill (dialogGlyph);
+    image.setPath (arrow);
+    button->setImages (&image);
+    return button;
 }
 
 void CustomLookAndFeel::drawButtonText (Graphics& g, TextButton& button, bool isOver, bool isDown)
@@ -266,9 +334,11 @@ int CustomLookAndFeel::getDefaultScrollbarWidth()
 }
 
 //==============================================================================
-void CustomLookAndFeel::drawPopupMenuBackground (Graphics& g, int, int)
+void CustomLookAndFeel::drawPopupMenuBackground (Graphics& g, int width, int height)
 {
+    // Dark like the panel's own menus, with their edge.
     g.fillAll (findColour (PopupMenu::backgroundColourId));
+    drawInsetBevel (g, { 0, 0, width, height });
 }
 
 void CustomLookAndFeel::drawPopupMenuItem (Graphics& g, const Rectangle<int>& area, bool isSeparator, bool isActive,

@@ -52,12 +52,15 @@ public:
     void drawProgressBar (juce::Graphics&, juce::ProgressBar&, int width, int height, double progress, const juce::String& textToShow) override;
 
     /** The buttons of the framework's alert windows (the progress windows' "Cancel") wear the panel
-        button's face and caption, as the program's own alerts do; other text buttons keep the
-        framework's look. */
+        button's face and caption, as the program's own alerts do; other buttons (the file choosers')
+        are dark keys drawn to their size. */
     juce::Array<int> getWidthsForTextButtons (juce::AlertWindow&, const juce::Array<juce::TextButton*>&) override;
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
                                bool isMouseOverButton, bool isButtonDown) override;
     void drawButtonText (juce::Graphics&, juce::TextButton&, bool isMouseOverButton, bool isButtonDown) override;
+
+    /** The file chooser's up button: a dark key with a light arrow. */
+    juce::Button* createFileBrowserGoUpButton() override;
 
     void drawScrollbarButton (juce::Graphics&, juce::ScrollBar&, int width, int height, int buttonDirection,
                               bool isScrollbarVertical, bool isMouseOverButton, bool isButtonDown) override;
@@ -108,6 +111,9 @@ protected:
         right-hand one, each in a normal and a highlighted form. */
     void drawValueThumb (juce::Graphics& g, int x, bool leftHand, bool highlighted);
 
+    /** Any other button's face (the framework's dialogs): a dark key drawn to its size. */
+    static void drawDialogButton (juce::Graphics& g, juce::Button& button, juce::Colour background, bool isOver, bool isDown);
+
     /** The state image of a combo box's button among normal, over or focused, pressed and disabled. */
     static const juce::Image& pickComboImage (juce::ComboBox& box, bool isButtonDown, const juce::Image* images);
 
@@ -124,6 +130,9 @@ protected:
     juce::Image sliderThumb, sliderThumbHighlighted;
 
 private:
+    /** The colours of the framework's own dialogs and lists, which the skin does not draw itself. */
+    void setDialogColours();
+
     static std::atomic<UiLanguage> uiLanguage;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CustomLookAndFeel)

@@ -6,8 +6,8 @@
 
 namespace
 {
-// Narrow: a track per thumb. Wide: two thumbs over one track, the maximum's 19 pixels to the right,
-// so that its position p lies just short of the minimum's p + 1.
+// Narrow: a track per thumb. Wide: two thumbs over one track, the maximum's one step to the right,
+// so that its position p points where the minimum's p + 1 does.
 const juce::Rectangle<int> narrowMinBounds (39, 5, 76, 23), narrowMaxBounds (126, 5, 76, 23);
 const juce::Rectangle<int> wideMinBounds (36, 5, 151, 23), wideMaxBounds (55, 5, 151, 23);
 const int wideThumbOffset = wideMaxBounds.getX() - wideMinBounds.getX();
@@ -26,7 +26,7 @@ int thumbValueMap (RangeThumb thumb, int position) noexcept
 }
 
 CustomSlider::CustomSlider (bool isWide, ComboLabel* minimumLabel, ComboLabel* maximumLabel)
-    : wide (isWide), thumbSkin (isWide), minLabel (minimumLabel), maxLabel (maximumLabel)
+    : wide (isWide), minLabel (minimumLabel), maxLabel (maximumLabel)
 {
     for (auto* thumb : { &minThumb, &maxThumb })
     {
@@ -106,9 +106,10 @@ void CustomSlider::sliderValueChanged (juce::Slider* slider)
 void CustomSlider::thumbMouseMoved (SliderWrapper& thumb, int x)
 {
     // Where each thumb's pointer lies in the coordinates of the thumb under the mouse; the thumb
-    // whose pointer is nearer ends on top.
+    // whose pointer is nearer ends on top. The mouse is measured from the middle of the pointer of
+    // position 0.
     constexpr int step = CustomSliderLookAndFeel::wideStep;
-    const int mouse = x - 4;
+    const int mouse = x - (CustomSliderLookAndFeel::thumbRadius + CustomSliderLookAndFeel::pointerWidth / 2);
     const int minPos = position (minThumb), maxPos = position (maxThumb);
 
     if (&thumb == &minThumb)

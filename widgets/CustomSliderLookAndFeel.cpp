@@ -1,9 +1,6 @@
 #include "widgets/CustomSliderLookAndFeel.h"
 
-CustomSliderLookAndFeel::CustomSliderLookAndFeel (bool isWide)
-    : wide (isWide)
-{
-}
+CustomSliderLookAndFeel::CustomSliderLookAndFeel() = default;
 
 CustomSliderLookAndFeel::~CustomSliderLookAndFeel() = default;
 
@@ -21,5 +18,5 @@ void CustomSliderLookAndFeel::drawLinearSlider (juce::Graphics& g, int, int, int
 
 int CustomSliderLookAndFeel::getSliderThumbRadius (juce::Slider&)
 {
-    return wide ? 2 : 9;
+    return thumbRadius;
 }

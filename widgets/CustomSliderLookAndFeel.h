@@ -5,17 +5,20 @@
 /** The range slider's thumbs: each thumb is a slider of its own that draws only its 6x18 pointer;
     the range slider paints the track and the bar between the thumbs.
 
-    The thumbs are laid out so that a value step is 29 pixels on the narrow slider (three steps a
-    thumb) and 21 pixels on the wide one (eight shared steps): the range slider's bar and its
-    choice of the upper thumb are computed with those steps.
+    Both kinds keep their first and last positions 9 pixels inside the thumb's bounds, so that a
+    pointer at either end is drawn whole: a value step is then 29 pixels on the narrow slider (three
+    steps a thumb, 76 pixels wide) and 19 pixels on the wide one (eight shared steps, 151 pixels
+    wide), which is also how far the wide maximum thumb lies right of the minimum. The range
+    slider's bar and its choice of the upper thumb are computed with those steps.
 */
 class CustomSliderLookAndFeel : public CustomLookAndFeel
 {
 public:
-    /** Pixels per value step of the two kinds of range slider. */
-    static constexpr int narrowStep = 29, wideStep = 21;
+    /** Pixels per value step of the two kinds of range slider, how far a thumb's first position
+        lies inside its bounds, and the width of a thumb's pointer. */
+    static constexpr int narrowStep = 29, wideStep = 19, thumbRadius = 9, pointerWidth = 6;
 
-    explicit CustomSliderLookAndFeel (bool wide);
+    CustomSliderLookAndFeel();
     ~CustomSliderLookAndFeel() override;
 
     /** Only a horizontal thumb is drawn: the right-hand pointer for a thumb whose left edge lies
@@ -24,12 +27,9 @@ public:
     void drawLinearSlider (juce::Graphics&, int x, int y, int width, int height, float sliderPos, float minSliderPos,
                            float maxSliderPos, juce::Slider::SliderStyle, juce::Slider&) override;
 
-    /** How far the first and last positions lie inside the thumb's bounds: 9 pixels on the 76-wide
-        narrow thumbs (2 x 29 = 76 - 18) and 2 on the 151-wide wide thumbs (7 x 21 = 151 - 4). */
+    /** How far the first and last positions lie inside the thumb's bounds: 9 pixels on both kinds
+        (2 x 29 = 76 - 18 narrow, 7 x 19 = 151 - 18 wide), room for the 6-pixel pointer at either end. */
     int getSliderThumbRadius (juce::Slider&) override;
-
-private:
-    const bool wide;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CustomSliderLookAndFeel)
 };

@@ -11,5 +11,5 @@ void IsolateMenuButton::paintButton (juce::Graphics& g, bool, bool)
         g.drawImageAt (image, 0, 0);
 
     static constexpr juce::uint32 colours[] { 0xff2f366b, 0xff6d4801, 0xffc68302 };   // disabled, idle, active
-    drawCaption (g, juce::Colour (colours[(int) getCaptionTone()]), 16.0f);
+    drawCaption (g, juce::Colour (colours[(int) getCaptionTone()]), 16.0f, getLocalBounds());
 }

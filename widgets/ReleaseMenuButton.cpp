@@ -1,6 +1,7 @@
 #include "widgets/ReleaseMenuButton.h"
 
 #include "assets/SkinImages.h"
+#include "widgets/ToggleImageButton.h"
 
 ReleaseMenuButton::ReleaseMenuButton (const juce::String& name)
     : Step2MenuButton (name)
@@ -35,5 +36,6 @@ void ReleaseMenuButton::paintButton (juce::Graphics& g, bool, bool)
     const auto colour = ! isEnabled() ? juce::Colour (0xff2f366b)
                       : bright ? juce::Colour (0xfffdc641)
                       : juce::Colour (0xff787878);
-    drawCaption (g, colour, 16.0f);
+    // The toggle pictures' face is narrower than the button: the caption goes on it.
+    drawCaption (g, colour, 16.0f, ToggleImageButton::getCaptionArea (getLocalBounds()));
 }

@@ -86,11 +86,11 @@ juce::Image Step2MenuButton::getStateImage() const
     return getCurrentImage();
 }
 
-void Step2MenuButton::drawCaption (juce::Graphics& g, juce::Colour colour, float fontHeight)
+void Step2MenuButton::drawCaption (juce::Graphics& g, juce::Colour colour, float fontHeight, juce::Rectangle<int> area)
 {
     g.setColour (colour);
     g.setFont (CustomLookAndFeel::skinFont (fontHeight));
-    g.drawFittedText (getButtonText(), getLocalBounds(), juce::Justification::centred, 1, 0.7f);
+    g.drawFittedText (getButtonText(), area, juce::Justification::centred, 1, 0.7f);
 }
 
 void Step2MenuButton::mouseMove (const juce::MouseEvent& e)

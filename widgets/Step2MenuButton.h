@@ -55,8 +55,8 @@ protected:
         is enabled and neither pressed nor on). */
     juce::Image getStateImage() const;
 
-    /** The caption in "Verdana", one line, centred over the whole button. */
-    void drawCaption (juce::Graphics& g, juce::Colour colour, float fontHeight);
+    /** The caption in "Verdana", one line, centred in an area (the whole button for most). */
+    void drawCaption (juce::Graphics& g, juce::Colour colour, float fontHeight, juce::Rectangle<int> area);
 
 private:
     bool interactive = true;

@@ -44,6 +44,12 @@ juce::Image ToggleImageButton::getPicture() const
     return SkinImages::get (SkinImageSets::toggleButton[picture]);
 }
 
+juce::Rectangle<int> ToggleImageButton::getCaptionArea (juce::Rectangle<int> pictureBounds)
+{
+    const auto area = SkinImages::getTextArea (SkinImageSets::toggleButton[SkinToggleState::idle]);
+    return area.isEmpty() ? pictureBounds : area;
+}
+
 void ToggleImageButton::paintButton (juce::Graphics& g, bool, bool)
 {
     g.drawImageAt (getPicture(), 0, 0);
@@ -53,7 +59,7 @@ void ToggleImageButton::paintButton (juce::Graphics& g, bool, bool)
                       : juce::Colour (0xff787878);
     g.setColour (colour);
     g.setFont (CustomLookAndFeel::skinFont (16.0f));
-    g.drawFittedText (getButtonText(), getLocalBounds(), juce::Justification::centred, 1, 0.7f);
+    g.drawFittedText (getButtonText(), getCaptionArea (getLocalBounds()), juce::Justification::centred, 1, 0.7f);
 }
 
 bool ToggleImageButton::hitTest (int x, int y)

@@ -21,6 +21,10 @@ public:
         form while lit. */
     juce::Image getPicture() const;
 
+    /** Where a caption goes on a toggle picture of a size: on the key's face, which is narrower
+        than the picture (the whole picture when the skin gives no such area). */
+    static juce::Rectangle<int> getCaptionArea (juce::Rectangle<int> pictureBounds);
+
     void paintButton (juce::Graphics& g, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
     bool hitTest (int x, int y) override;
     void focusGained (FocusChangeType cause) override;

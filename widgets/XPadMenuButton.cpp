@@ -22,5 +22,5 @@ void XPadMenuButton::paintButton (juce::Graphics& g, bool, bool)
     static constexpr juce::uint32 markedColours[] { 0xff303868, 0xff08080c, 0xff101000 };   // disabled, idle, active
     static constexpr juce::uint32 plainColours[]  { 0xff303868, 0xffc0c0c0, 0xffd0d000 };
     const auto tone = (int) getCaptionTone();
-    drawCaption (g, juce::Colour (marked ? markedColours[tone] : plainColours[tone]), 15.0f);
+    drawCaption (g, juce::Colour (marked ? markedColours[tone] : plainColours[tone]), 15.0f, getLocalBounds());
 }

@@ -162,7 +162,8 @@ TEST_F (MainWindowGuiTest, BodyColourFollowsTheModeAndMayBeSetFromTheLinkThread)
                 sum += picture.getPixelAt (x, y).getBrightness();
         return sum;
     };
-    EXPECT_GT (meanBrightness (image), 1.5f * meanBrightness (SkinImages::get (SkinImageSets::body[SkinBodyColour::black])));
+    // The colour shows on the chassis round the deck, which is dark in every colour.
+    EXPECT_GT (meanBrightness (image), 1.25f * meanBrightness (SkinImages::get (SkinImageSets::body[SkinBodyColour::black])));
 }
 
 TEST_F (MainWindowGuiTest, KeysAndCommandsReachTheirTargetsFromEveryWindow)

@@ -219,9 +219,10 @@ TEST (SkinImages, AVariantOfALineIsFoundThroughItsSet)
         ASSERT_TRUE (bodies[colour].isValid());
     }
 
+    // On the step beside the vents the body shows its colour.
     for (int a = 0; a < 3; ++a)
         for (int b = a + 1; b < 3; ++b)
-            EXPECT_GT (channelDistance (bodies[a].getPixelAt (60, 45), bodies[b].getPixelAt (60, 45)), 40) << names[a] << " and " << names[b];
+            EXPECT_GT (channelDistance (bodies[a].getPixelAt (40, 84), bodies[b].getPixelAt (40, 84)), 40) << names[a] << " and " << names[b];
 }
 
 TEST (SkinImages, TheSceneKeysComeWithTheAreaTheirCaptionsGoIn)

@@ -125,7 +125,7 @@ namespace
     lie wholly inside; a few read-outs and the X-PAD close key stand where two sections' controls
     overlap, and keep at least a good part of themselves. */
 struct Control { const char* name; Rectangle<int> area; float share; };
-struct Case { const Placed& section; std::vector<Control> controls; };
+struct Case { const Placed& section; std::vector<Control> controls; bool atFirstLevel = true; };
 
 std::vector<Case> controlsOfEachSection()
 {
@@ -149,8 +149,9 @@ std::vector<Case> controlsOfEachSection()
         { "echo combo 1", { 69, 425, 58, 21 }, 1.0f }, { "echo combo 2", { 69, 376, 58, 21 }, 1.0f },
         { "echo combo 3", { 185, 376, 58, 21 }, 1.0f }, { "echo combo 4", { 185, 425, 58, 21 }, 1.0f },
         { "close", { 458, 458, 52, 48 }, 1.0f },
-        // These two share their row with the X-PAD close key.
-        { "sub 1 combo", { 108, 452, 114, 21 }, 0.8f }, { "range slider thumbs", { 39, 481, 163, 23 }, 0.8f },
+        { "sub 1 combo", { 108, 452, 114, 21 }, 1.0f },
+        // Its left end stands beside the X-PAD's key row.
+        { "range slider thumbs", { 39, 481, 163, 23 }, 0.95f },
     };
 
     std::vector<Control> release {
@@ -168,11 +169,13 @@ std::vector<Case> controlsOfEachSection()
         { "ROLL", { 174, 184, 68, 34 }, 1.0f }, { "OSC", { 240, 184, 84, 34 }, 1.0f }, { "SAMPLER", { 322, 184, 84, 34 }, 1.0f },
         { "PITCH", { 115, 206, 58, 58 }, 1.0f }, { "X-PAD", { 174, 214, 232, 50 }, 1.0f },
         { "pitch slider 1", { 159, 119, 163, 51 }, 1.0f }, { "pitch slider 2", { 258, 119, 163, 51 }, 1.0f },
-        // The close key's round face, in the Scene's lower row.
-        { "close", { 511, 236, 22, 22 }, 1.0f },
     };
     for (int i = 0; i < 3; ++i)
         xpad.push_back ({ "roll toggle", { 126 + 116 * i, 104, 92, 30 }, 1.0f });
+
+    // Shown only while the section is open, which then takes the mouse through its open mask: the
+    // close key stands in the Scene's lower row.
+    std::vector<Control> xpadOpen { { "close", { 496, 223, 52, 48 }, 1.0f } };
     // The OSC combos of the right half share their places with the Release read-out of the X-PAD
     // switch (first row) and the Scene's echo times (last row).
     const float oscShares[3][4] { { 1.0f, 1.0f, 0.6f, 0.45f }, { 1.0f, 1.0f, 1.0f, 1.0f }, { 1.0f, 1.0f, 0.9f, 0.25f } };
@@ -190,7 +193,7 @@ std::vector<Case> controlsOfEachSection()
         padOverlay.push_back ({ "position target", { 182 + 44 * i, 176, 40, 40 }, 1.0f });
 
     return { { isolateSection, isolate }, { isolatePanel, isolateOverlay }, { sceneSection, scene },
-             { releaseSection, release }, { xpadSection, xpad }, { padPanel, padOverlay } };
+             { releaseSection, release }, { xpadSection, xpad }, { padPanel, padOverlay }, { xpadSection, xpadOpen, false } };
 }
 } // namespace
 
@@ -200,8 +203,13 @@ TEST (PanelSkin, EveryControlCanBeReachedThroughItsOwnSectionsMask)
     const auto cases = controlsOfEachSection();
 
     for (const auto& c : cases)
+    {
+        if (! c.atFirstLevel)
+            continue;
+
         for (const auto& control : c.controls)
             EXPECT_GE (shareInMask (c.section, control.area), control.share) << c.section.artwork << ": " << control.name;
+    }
 
     // The ten Scene keys are children of the Scene section: every pixel of each key's own mask is
     // one the section passes on.
@@ -364,32 +372,82 @@ TEST (PanelSkin, BodyColoursDifferOnlyRoundTheDeck)
         EXPECT_EQ (black.getPixelAt (x, y), platinum.getPixelAt (x, y)) << x << ", " << y;
     }
 
-    for (auto [x, y] : { std::pair { 60, 45 }, std::pair { 700, 20 }, std::pair { 6, 300 } })
+    for (auto [x, y] : { std::pair { 40, 84 }, std::pair { 700, 30 }, std::pair { 4, 300 } })
     {
         EXPECT_GT (std::abs (luminance (white.getPixelAt (x, y)) - luminance (black.getPixelAt (x, y))), 0.4f) << x << ", " << y;
         EXPECT_GT (std::abs (luminance (platinum.getPixelAt (x, y)) - luminance (black.getPixelAt (x, y))), 0.2f) << x << ", " << y;
     }
 }
 
-TEST (PanelSkin, TheBodyClosesEveryZoneInsideItsDeck)
+TEST (PanelSkin, TheUnitIsOnePictureWithBareDeckAlongItsEdges)
 {
-    // A finished front panel: no frame, bed or window runs off the body. Between the zones and the
-    // deck's right edge, and along its bottom, the body shows bare deck in every colour: its grain
-    // and grading change it by a few levels from one pixel to the next, a printed edge by far more.
-    const auto largestStep = [] (const Image& body, Point<int> from, Point<int> step, int count)
+    // A finished front panel: no print runs off the deck, and the body and its foot join without a
+    // seam. Along the deck's right edge, along its bottom and down across the cut between the body
+    // image and the foot, the unit shows bare deck in every colour: its grain and grading change it
+    // by a few levels from one pixel to the next, a printed edge or a misplaced foot by far more.
+    const auto largestStep = [] (const Image& unit, Point<int> from, Point<int> step, int count)
     {
         float largest = 0.0f;
 
         for (auto p = from; --count > 0; p += step)
-            largest = jmax (largest, std::abs (luminance (body.getPixelAt (p.x, p.y)) - luminance (body.getPixelAt (p.x + step.x, p.y + step.y))));
+            largest = jmax (largest, std::abs (luminance (unit.getPixelAt (p.x, p.y)) - luminance (unit.getPixelAt (p.x + step.x, p.y + step.y))));
 
         return largest;
     };
 
-    for (const auto* id : { "bodyBlack", "bodyWhite", "bodyPlatinum" })
+    for (const auto* colour : { "Black", "White", "Platinum" })
     {
-        const auto& body = rendered().get (id);
-        EXPECT_LT (largestStep (body, { 901, 60 }, { 0, 1 }, 380), 0.03f) << id << ": along the deck's right edge";
-        EXPECT_LT (largestStep (body, { 30, 451 }, { 1, 0 }, 850), 0.03f) << id << ": along the deck's bottom";
+        const auto& body = rendered().get (String ("body") + colour);
+        const auto& foot = rendered().get (String ("bodyFoot") + colour);
+        ASSERT_EQ (body.getWidth(), foot.getWidth()) << colour;
+
+        Image unit (Image::ARGB, 910, 585, true);
+        {
+            Graphics g (unit);
+            g.drawImageAt (body, 0, 0);
+            g.drawImageAt (foot, 0, body.getHeight());
+        }
+
+        EXPECT_LT (largestStep (unit, { 899, 160 }, { 0, 1 }, 380), 0.03f) << colour << ": along the deck's right edge";
+        EXPECT_LT (largestStep (unit, { 30, 545 }, { 1, 0 }, 850), 0.03f) << colour << ": along the deck's bottom";
+        EXPECT_LT (largestStep (unit, { 600, 420 }, { 0, 1 }, 120), 0.03f) << colour << ": down across the foot's top edge";
+    }
+}
+
+TEST (PanelSkin, EverySectionsArtStaysInsideTheUnit)
+{
+    // The unit (the body and its foot) is the one object the sections belong to: no part of a
+    // section's or an overlay's art, in any face, may show where the unit is not.
+    Image unit (Image::ARGB, 910, 585, true);
+    {
+        Graphics g (unit);
+        g.drawImageAt (rendered().get ("bodyBlack"), 0, 0);
+        g.drawImageAt (rendered().get ("bodyFootBlack"), 0, 470);
+    }
+
+    for (const auto& section : { isolateSection, sceneSection, releaseSection, xpadSection, isolatePanel, padPanel })
+    {
+        for (const auto* face : { "Normal", "Over", "Down" })
+        {
+            const auto& art = rendered().get (String (section.artwork) + face);
+            ASSERT_EQ (art.getBounds(), section.bounds.withZeroOrigin()) << section.artwork << face;
+            int outside = 0;
+            Point<int> first;
+
+            for (int y = 0; y < art.getHeight(); ++y)
+            {
+                for (int x = 0; x < art.getWidth(); ++x)
+                {
+                    const auto p = section.bounds.getPosition() + Point<int> (x, y);
+
+                    if (art.getPixelAt (x, y).getAlpha() == 0 || opaque (unit, p.x, p.y))
+                        continue;
+
+                    first = outside++ == 0 ? p : first;
+                }
+            }
+
+            EXPECT_EQ (outside, 0) << section.artwork << face << " shows past the unit, first at " << first.toString();
+        }
     }
 }

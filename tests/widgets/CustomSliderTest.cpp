@@ -46,19 +46,20 @@ void move (juce::Slider& thumb, int position)
 }
 } // namespace
 
-TEST_F (RangeSliderTest, ThumbsStep29PixelsNarrowAnd21WideAndTheWideMaximumStoresPositionPlus4)
+TEST_F (RangeSliderTest, ThumbsStep29PixelsNarrowAnd19WideAndTheWideMaximumStoresPositionPlus4)
 {
     CustomSlider narrow (false, nullptr, nullptr), wide (true, nullptr, nullptr);
     place (narrow, nullptr, nullptr);
     place (wide, nullptr, nullptr);
 
+    // Both kinds keep their ends 9 pixels inside the thumb: 76 = 18 + 2 x 29, 151 = 18 + 7 x 19.
     for (int v = 0; v <= 2; ++v)
         EXPECT_FLOAT_EQ (narrow.getMaxThumb().getPositionOfValue (v), 9.0f + 29.0f * (float) v);
 
     for (int v = 0; v <= 7; ++v)
-        EXPECT_FLOAT_EQ (wide.getMinThumb().getPositionOfValue (v), 2.0f + 21.0f * (float) v);
+        EXPECT_FLOAT_EQ (wide.getMinThumb().getPositionOfValue (v), 9.0f + 19.0f * (float) v);
 
-    // The wide maximum's position p points 19 pixels right of the minimum's p.
+    // The wide maximum's position p points one step right of the minimum's p, where its p + 1 is.
     EXPECT_EQ (wide.getMaxThumb().getX() - wide.getMinThumb().getX(), 19);
     EXPECT_EQ (narrow.getMaxThumb().getBounds(), juce::Rectangle<int> (126, 5, 76, 23));
 
@@ -133,12 +134,14 @@ TEST_F (RangeSliderTest, TheWideThumbNearerTheMouseEndsOnTopAndTheNarrowBarJoins
     const auto minOnTop = [&] { return level.getIndexOfChildComponent (&minThumb) > level.getIndexOfChildComponent (&maxThumb); };
     ASSERT_FALSE (minOnTop());
 
-    // The mouse over the maximum thumb at the minimum's pointer (59 in the slider), then back.
-    maxThumb.mouseMove (mouseAt (maxThumb, { 59 - 55 + 3, 10 }));
+    // Pointers in the slider: the minimum's position 1 at 36 + 9 + 19 + 3 = 67, the maximum's
+    // position 2 at 55 + 9 + 38 + 3 = 105. The mouse over the maximum thumb at the minimum's
+    // pointer, then over the minimum thumb near its own pointer, then at the maximum's.
+    maxThumb.mouseMove (mouseAt (maxThumb, { 67 - 55, 10 }));
     EXPECT_TRUE (minOnTop());
-    minThumb.mouseMove (mouseAt (minThumb, { 21 + 7, 10 }));
+    minThumb.mouseMove (mouseAt (minThumb, { 67 - 36 + 3, 10 }));
     EXPECT_TRUE (minOnTop());
-    minThumb.mouseMove (mouseAt (minThumb, { 99 - 36 + 3, 10 }));
+    minThumb.mouseMove (mouseAt (minThumb, { 105 - 36, 10 }));
     EXPECT_FALSE (minOnTop());
 
     skintest::Overrides pictures;
@@ -166,4 +169,39 @@ TEST_F (RangeSliderTest, TheWideThumbNearerTheMouseEndsOnTopAndTheNarrowBarJoins
     EXPECT_EQ (colourAt (150, 20), juce::Colours::green);
     EXPECT_EQ (colourAt (160, 20), juce::Colours::blue);
     EXPECT_EQ (colourAt (175, 20).getAlpha(), 0);
+}
+
+TEST_F (RangeSliderTest, BothWideThumbsShowWholeAtEitherEnd)
+{
+    // Each thumb's pointer drawn in a colour of its own over nothing: at positions 0 and 7 every
+    // one of its 6 x 18 pixels must lie inside the thumb's bounds.
+    skintest::Overrides pictures;
+    pictures.addSolid (SkinImageId::rangeSliderTrackWide, juce::Colours::transparentBlack);
+    pictures.addSolid (SkinImageId::valueThumbLeft, juce::Colours::yellow);
+    pictures.addSolid (SkinImageId::valueThumbRight, juce::Colours::cyan);
+    CustomSlider level (true, nullptr, nullptr);
+    place (level, &levelMin, &levelMax);
+
+    const auto pixelsOf = [&] (juce::Colour colour)
+    {
+        const auto image = level.createComponentSnapshot (level.getLocalBounds());
+        int count = 0;
+
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                count += image.getPixelAt (x, y) == colour ? 1 : 0;
+
+        return count;
+    };
+
+    // (minimum, maximum) thumb positions; the maximum stores (position + 4) mod 8.
+    for (auto [low, high] : { std::pair { 0, 0 }, std::pair { 0, 7 }, std::pair { 7, 7 } })
+    {
+        levelMin = low;
+        levelMax = (high + 4) % 8;
+        level.setValuePointers (&levelMin, &levelMax);
+        ASSERT_EQ (level.getMaxThumb().getValue(), (double) high);
+        EXPECT_EQ (pixelsOf (juce::Colours::yellow), 6 * 18) << "minimum thumb at " << low;
+        EXPECT_EQ (pixelsOf (juce::Colours::cyan), 6 * 18) << "maximum thumb at " << high;
+    }
 }
