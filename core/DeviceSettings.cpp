@@ -112,7 +112,7 @@ void resetDeviceSettings (DeviceSettings& document, bool keepSampler)
         document.xpad[XPadEffect::xpad].values[16 + i] = positions[i];
 
     for (int i = 0; i < numUnitSlots; ++i)
-        samplerSlot (document, i).gainIndex = 128;
+        samplerSlot (document, i).gainIndex = unityGainIndex;
 }
 
 void setSamplerSlotRange (SamplerSlot& slot, double startMs, double endMs)

@@ -400,7 +400,7 @@ int readSettingsElementV11 (DeviceSettings& document, const juce::XmlElement* el
     if (element == nullptr)
     {
         for (int i = 0; i < numUnitSlots; ++i)
-            samplerSlot (document, i).gainIndex = 128;
+            samplerSlot (document, i).gainIndex = unityGainIndex;
         return settingsDidNotParse;
     }
 
@@ -439,7 +439,7 @@ int readSettingsElementV11 (DeviceSettings& document, const juce::XmlElement* el
             if (gainResult == settingsValueOutOfRange)
                 return settingsValueOutOfRange;
             if (gainResult != settingsReadOk)
-                slot.gainIndex = 128;
+                slot.gainIndex = unityGainIndex;
         }
     }
 

@@ -71,7 +71,7 @@ SampleComponent::SampleComponent (SamplerWindow& owner, std::unique_ptr<SlotEdit
                         SkinImages::get (SkinImageId::rotaryTop));
     gainKnob.setRange (0.0, 255.0, 1.0);
     gainKnob.setRotaryParameters (1.25f * pi, 2.75f * pi, true);
-    gainKnob.setDoubleClickReturnValue (true, SlotEditorModel::unityGainIndex);
+    gainKnob.setDoubleClickReturnValue (true, unityGainIndex);
     gainKnob.setVelocityBasedMode (false);
     gainKnob.setMouseDragSensitivity (255);
 
@@ -396,7 +396,7 @@ void SampleComponent::sliderValueChanged (juce::Slider* slider)
         if (model->setGainIndex ((int) gainKnob.getValue()))
             preview.setGainIndex (model->getGainIndex());
         else
-            gainKnob.setValue (SlotEditorModel::unityGainIndex, juce::dontSendNotification);
+            gainKnob.setValue (unityGainIndex, juce::dontSendNotification);
 
         repaint();
         return;

@@ -36,7 +36,7 @@ namespace
     SamplerSlot emptyTileRecord()
     {
         SamplerSlot slot {};
-        slot.gainIndex = SlotEditorModel::unityGainIndex;
+        slot.gainIndex = unityGainIndex;
         return slot;
     }
 }

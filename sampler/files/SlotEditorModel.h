@@ -26,7 +26,6 @@ public:
     static constexpr int minTempo = 4000, maxTempo = 99999;
     static constexpr double minRangeMs = 10.0;
     static constexpr double stepMs = 10.0;          // what START -/+ and END -/+ move
-    static constexpr int unityGainIndex = ::unityGainIndex;
 
     /** The editor of slot slotIndex (0..15) opened on the tile's working copy; bankTotalSeconds is the
         bank's total as the tiles last computed it, this slot's range included. */

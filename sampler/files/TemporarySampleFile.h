@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DeviceSettings.h"
 #include "sampler/files/SampleFileBuilder.h"
 
 #include <cstdint>
@@ -25,7 +26,7 @@ public:
     {
         juce::String sourcePath;
         int32_t loop = 0, tempo = 0;
-        int startMs = 0, endMs = 0, gainIndex = 128;
+        int startMs = 0, endMs = 0, gainIndex = unityGainIndex;
 
         bool operator== (const Settings& other) const
         {
