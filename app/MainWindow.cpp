@@ -303,9 +303,9 @@ juce::Component* MainWindow::getOpenPanel (PanelKind kind) const noexcept
     return overlayPanels.get (kind);
 }
 
-int MainWindow::showAlert (const LocalisedText& text, AlertKind kind)
+int MainWindow::showAlert (const LocalisedText& text, AlertKind kind, juce::Component* askingWindow)
 {
-    return showAlertText (text[language], kind);
+    return showAlertText (text[language], kind, CustomAlertWindow::messageStyle, askingWindow);
 }
 
 void MainWindow::showAlert (UserMessage message, AlertKind kind)

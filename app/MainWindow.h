@@ -91,8 +91,8 @@ public:
     juce::Component* getOpenPanel (PanelKind kind) const noexcept;
 
     /** Shows a text in the current language in a modal alert and waits for the user: 0 for OK,
-        -1 for CANCEL (questions only). */
-    int showAlert (const LocalisedText& text, AlertKind kind);
+        -1 for CANCEL (questions only). askingWindow as for showAlertText. */
+    int showAlert (const LocalisedText& text, AlertKind kind, juce::Component* askingWindow = nullptr);
     void showAlert (UserMessage message, AlertKind kind) override;
 
     /** Shows a text that is already in the current language (a filled-in message) the same way. An

@@ -37,8 +37,7 @@ void SamplerLink::showAlert (UserMessage message, AlertKind kind)
 {
     // The sampler window asks, even when the keyboard is elsewhere (a file dropped from another
     // program): it comes back to the front once the alert is answered.
-    window.showAlertText (messageText (message)[window.getLanguage()], kind, CustomAlertWindow::messageStyle,
-                          &window.getSamplerWindow());
+    window.showAlert (messageText (message), kind, &window.getSamplerWindow());
 }
 
 juce::File SamplerLink::chooseWavFile (const juce::File& initialLocation)
