@@ -1,5 +1,7 @@
 #include "SkinPainter.h"
 
+#include "widgets/TypefaceResolver.h"
+
 #include <cmath>
 
 using namespace juce;
@@ -179,18 +181,7 @@ Colour SkinPainter::glyphColour (State state, Accent accent) noexcept
 
 Font SkinPainter::printFont (float height, bool bold)
 {
-    static const String family = []
-    {
-        const auto installed = Font::findAllTypefaceNames();
-
-        for (const auto* name : { "Verdana", "DejaVu Sans", "Liberation Sans" })
-            if (installed.contains (name))
-                return String (name);
-
-        return Font::getDefaultSansSerifFontName();
-    }();
-
-    return Font (family, height, bold ? Font::bold : Font::plain);
+    return Font (TypefaceResolver::getInstance().getSansFamily(), height, bold ? Font::bold : Font::plain);
 }
 
 Path SkinPainter::chevronDown (Point<float> centre, float halfWidth, float height)

@@ -105,10 +105,8 @@ struct SkinPainter
     static void glowInside (juce::Image& image, const Coverage& shape, juce::Colour colour, int radius,
                             const Coverage* where = nullptr);
 
-    /** The face the program draws "Verdana" in, as the skin prints it: Verdana where installed,
-        else DejaVu Sans, else Liberation Sans, else the platform's sans-serif face (the order in
-        which the program looks for it), so that printed legends match the captions drawn over
-        them. */
+    /** The face the program draws "Verdana" in (its TypefaceResolver chooses it), so that printed
+        legends match the captions drawn over them. */
     static juce::Font printFont (float height, bool bold = false);
 
     /** A downward chevron centred on a point. */
