@@ -108,13 +108,6 @@ struct EffectViews : ::testing::Test
         return nullptr;
     }
 
-    int resolve (Use& u, Cat c, int effect) const
-    {
-        if (u.kind == bySelector.kind)
-            u = doc.scene[effect][9] != 0 ? Use { 5, 11 } : Use { 4, 10 };
-        return wordOf (c, effect, u.value);
-    }
-
     /** A read-out (its text) or a combo box (its selection) shown and bound as the table says. */
     template <typename Control>
     void expect (Control* c, Use u, Cat category, int effect, const juce::Component& section, const juce::String& where)
